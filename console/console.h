@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string_view>
+
+namespace teller {
+
+/// Where the pauses get their keys from: the real terminal, or a script in tests.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  /// Waits for one key press and returns its code; -1 at once when there is no keyboard.
+  virtual int waitKey() = 0;
+};
+
+/// What one readInt() met in the input.
+enum class ReadResult {
+  kNumber,      ///< a number; the value was stored
+  kNotANumber,  ///< a word without digits, now consumed; the value is left as it was
+  kEnded,       ///< the input ended before a number began; every later read ends too
+};
+
+/// The one channel to the user: text out, numbers in, and the key pauses.
+class Console {
+ public:
+  /// Talks over the given streams and key source. `columns` is the width of the screen
+  /// that `out` shows on, or 0 when `out` is not a terminal or its width is unknown.
+  Console(std::istream& in, std::ostream& out, KeySource& keys, int columns = 0);
+
+  /// Writes the text exactly as it stands, adding no line end.
+  void write(std::string_view text);
+  /// Writes a number in plain decimal, with a minus sign when negative.
+  void writeNumber(std::int32_t value);
+  /// Writes one line end and flushes everything written so far.
+  void endLine();
+  /// Moves old text off the screen with 23 line ends.
+  void scroll();
+  /// Flushes the output, then reads one plain decimal number, optionally signed. Leading
+  /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.
+  /// Whatever follows the digits stays for the next read.
+  ReadResult readInt(std::int32_t& value);
+  /// Waits for one key press and returns its code, or -1 when there is no keyboard.
+  int waitKey();
+  /// Width of the screen in columns, 0 when unknown.
+  int columns() const { return columns_; }
+
+ private:
+  std::istream& in_;
+  std::ostream& out_;
+  KeySource& keys_;
+  int columns_;
+  bool inputEnded_ = false;
+};
+
+}  // namespace teller

@@ -1,0 +1,115 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/test_console.h"
+
+namespace teller {
+namespace {
+
+TEST(ConsoleOutput, WritesTextsAndNumbersExactly) {
+  TestConsole t("");
+  t.console.write("Vi samii udachlivii!   ");
+  t.console.writeNumber(-2147483647 - 1);
+  t.console.writeNumber(0);
+  t.console.writeNumber(45);
+  t.console.endLine();
+  EXPECT_EQ(t.output(), "Vi samii udachlivii!   -2147483648045\n");
+}
+
+TEST(ConsoleOutput, ScrollIsTwentyThreeLineEnds) {
+  TestConsole t("");
+  t.console.scroll();
+  EXPECT_EQ(t.output(), std::string(23, '\n'));
+}
+
+struct Read {
+  ReadResult result;
+  std::int32_t value;  // what the target holds afterwards; it starts at 77
+};
+
+struct ReadCase {
+  const char* input;
+  std::vector<Read> reads;
+};
+
+class ReadIntTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadIntTest, ReadsPlainDecimal) {
+  const ReadCase& c = GetParam();
+  TestConsole t(c.input);
+  for (std::size_t i = 0; i < c.reads.size(); ++i) {
+    std::int32_t value = 77;
+    const ReadResult result = t.console.readInt(value);
+    EXPECT_EQ(result, c.reads[i].result) << "read " << i << " of '" << c.input << "'";
+    EXPECT_EQ(value, c.reads[i].value) << "read " << i << " of '" << c.input << "'";
+  }
+}
+
+constexpr ReadResult kNum = ReadResult::kNumber;
+constexpr ReadResult kWord = ReadResult::kNotANumber;
+constexpr ReadResult kEnd = ReadResult::kEnded;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadIntTest,
+    ::testing::Values(
+        // Three answers on one line, each read in turn; the line end stays for later.
+        ReadCase{"12 5 1990\n", {{kNum, 12}, {kNum, 5}, {kNum, 1990}, {kEnd, 77}}},
+        ReadCase{"-4 +7\t\r\v\f-0", {{kNum, -4}, {kNum, 7}, {kNum, 0}, {kEnd, 77}}},
+        // Leading zeros are decimal, not octal, and no prefix makes hexadecimal.
+        ReadCase{"08 010 0x1F", {{kNum, 8}, {kNum, 10}, {kNum, 0}, {kWord, 77}, {kEnd, 77}}},
+        // Out of range: clamped, and every digit is used up.
+        ReadCase{"2147483647 2147483648 99999999999999999999999 7",
+                 {{kNum, 2147483647}, {kNum, 2147483647}, {kNum, 2147483647}, {kNum, 7}}},
+        ReadCase{"-2147483648 -2147483649 -000000000000000000000000000000123",
+                 {{kNum, -2147483647 - 1}, {kNum, -2147483647 - 1}, {kNum, -123}}},
+        // A word without digits is swallowed whole and the next read goes on after it.
+        ReadCase{"May 5", {{kWord, 77}, {kNum, 5}}},
+        ReadCase{"- + -x +7", {{kWord, 77}, {kWord, 77}, {kWord, 77}, {kNum, 7}}},
+        // What follows the digits is met by the next read.
+        ReadCase{"15x 5", {{kNum, 15}, {kWord, 77}, {kNum, 5}}},
+        ReadCase{"1-2", {{kNum, 1}, {kNum, -2}}},
+        // A number cut off by the end of input still counts; then the input has ended.
+        ReadCase{"1990", {{kNum, 1990}, {kEnd, 77}, {kEnd, 77}}},
+        ReadCase{"", {{kEnd, 77}}},
+        ReadCase{" \n\t ", {{kEnd, 77}}},
+        ReadCase{"abc", {{kWord, 77}, {kEnd, 77}}}));
+
+TEST(ReadInt, EndedInputStaysEnded) {
+  TestConsole t("");
+  std::int32_t value = 1;
+  EXPECT_EQ(t.console.readInt(value), ReadResult::kEnded);
+  t.in.clear();
+  t.in.str("5");
+  EXPECT_EQ(t.console.readInt(value), ReadResult::kEnded);
+  EXPECT_EQ(value, 1);
+}
+
+TEST(ReadInt, FlushesThePromptFirst) {
+  // The prompt must be on screen before the program blocks on input.
+  std::istringstream in("5");
+  std::stringbuf sink;
+  std::ostream out(&sink);
+  struct CountingBuf : std::stringbuf {
+    int syncs = 0;
+    int sync() override {
+      ++syncs;
+      return 0;
+    }
+  } buf;
+  out.rdbuf(&buf);
+  ScriptedKeys keys;
+  Console console(in, out, keys);
+  console.write("prompt ");
+  std::int32_t value = 0;
+  console.readInt(value);
+  EXPECT_GE(buf.syncs, 1);
+  EXPECT_EQ(buf.str(), "prompt ");
+}
+
+}  // namespace
+}  // namespace teller

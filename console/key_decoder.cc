@@ -1,0 +1,233 @@
+#include "console/key_decoder.h"
+
+#include <string_view>
+
+namespace teller {
+
+namespace {
+
+constexpr unsigned char kEsc = 0x1b;
+// A lone Esc is told from the start of a sequence by a short silence; inside a sequence
+// the bytes come together, but a slow link may space them out.
+constexpr int kEscapeGapMs = 50;
+constexpr int kSequenceGapMs = 500;
+// Enough for any key sequence; longer parameter strings are consumed but not kept.
+constexpr std::size_t kMaxParams = 32;
+
+constexpr int kExtendedCode = 224;  // cursor and editing block, F11, F12
+constexpr int kFunctionCode = 0;    // F1 to F10, Alt combinations, other keys
+
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
+// The first three numbers of a parameter string such as "1;5"; a missing one reads as 0.
+struct Params {
+  int first = 0;
+  int second = 0;
+  int third = 0;
+  bool privateMarker = false;  // '<', '=', '>' or '?' in front: a report, not a key
+};
+
+Params parseParams(std::string_view text) {
+  Params p;
+  if (!text.empty() && text.front() >= '<' && text.front() <= '?') {
+    p.privateMarker = true;
+    text.remove_prefix(1);
+  }
+  int* fields[] = {&p.first, &p.second, &p.third};
+  std::size_t field = 0;
+  for (char c : text) {
+    if (c == ';') {
+      if (++field == 3) break;
+    } else if (c >= '0' && c <= '9') {
+      int& f = *fields[field];
+      if (f < 100000) f = f * 10 + (c - '0');
+    }
+  }
+  return p;
+}
+
+// xterm's modifier parameter is 1 plus a bit mask: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta.
+bool hasAlt(int modifier) { return modifier > 1 && ((modifier - 1) & (2 | 8)) != 0; }
+
+// Codes of the keys that end in '~': 224 for the editing block and F11/F12.
+int tildeKeyCode(int number) {
+  switch (number) {
+    case 1:  // Home
+    case 2:  // Insert
+    case 3:  // Delete
+    case 4:  // End
+    case 5:  // Page Up
+    case 6:  // Page Down
+    case 7:  // Home (rxvt)
+    case 8:  // End (rxvt)
+    case 23: // F11
+    case 24: // F12
+      return kExtendedCode;
+    default:  // F1 to F10 (11 to 21) and the rest
+      return kFunctionCode;
+  }
+}
+
+bool isCursorLetter(unsigned char c) {
+  return c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'H' || c == 'F';
+}
+
+}  // namespace
+
+KeyStep KeyDecoder::key(int code) {
+  state_ = State::kIdle;
+  alt_ = false;
+  params_.clear();
+  return KeyStep{true, code, -1};
+}
+
+KeyStep KeyDecoder::more(int waitMs) { return KeyStep{false, 0, waitMs}; }
+
+KeyStep KeyDecoder::ignore() {
+  state_ = State::kIdle;
+  alt_ = false;
+  params_.clear();
+  return more(-1);
+}
+
+KeyStep KeyDecoder::feed(unsigned char byte) {
+  switch (state_) {
+    case State::kIdle:
+      if (byte == kEsc) {
+        state_ = State::kEscape;
+        return more(kEscapeGapMs);
+      }
+      if (byte >= 0xc2 && byte <= 0xf4) {
+        lead_ = byte;
+        remaining_ = byte >= 0xf0 ? 3 : byte >= 0xe0 ? 2 : 1;
+        state_ = State::kUtf8;
+        return more(kSequenceGapMs);
+      }
+      return key(byte);
+
+    case State::kEscape:
+      if (byte == '[') {
+        state_ = State::kCsi;
+        return more(kSequenceGapMs);
+      }
+      if (byte == 'O') {
+        state_ = State::kSs3;
+        return more(kSequenceGapMs);
+      }
+      if (byte == kEsc && !alt_) {
+        // ESC ESC: Alt held with Esc, or Alt in front of a sequence.
+        alt_ = true;
+        return more(kEscapeGapMs);
+      }
+      // Alt with an ordinary key.
+      return key(kFunctionCode);
+
+    case State::kCsi:
+      if (params_.empty() && byte == '[') {
+        state_ = State::kLinuxFunction;
+        return more(kSequenceGapMs);
+      }
+      if (byte >= 0x20 && byte <= 0x3f) {
+        if (params_.size() < kMaxParams) params_.push_back(static_cast<char>(byte));
+        return more(kSequenceGapMs);
+      }
+      if (byte >= 0x40 && byte <= 0x7e) return finishCsi(byte);
+      // Not part of any sequence: the key was garbled on the way; count it as a key.
+      return key(kFunctionCode);
+
+    case State::kSs3:
+      if (byte >= 0x20 && byte <= 0x3f) {
+        if (params_.size() < kMaxParams) params_.push_back(static_cast<char>(byte));
+        return more(kSequenceGapMs);
+      }
+      if (byte >= 0x40 && byte <= 0x7e) return finishSs3(byte);
+      return key(kFunctionCode);
+
+    case State::kLinuxFunction:  // ESC [ [ A to E: F1 to F5 on the Linux console
+      return key(kFunctionCode);
+
+    case State::kMouse:
+      if (--remaining_ > 0) return more(kSequenceGapMs);
+      return ignore();
+
+    case State::kUtf8:
+      // A byte that is no continuation ends the character early; it is lost with it.
+      if ((byte & 0xc0) != 0x80 || --remaining_ == 0) return key(lead_);
+      return more(kSequenceGapMs);
+
+    case State::kPaste:
+      if (byte == static_cast<unsigned char>(kPasteEnd[pasteEnd_])) {
+        if (++pasteEnd_ == kPasteEnd.size()) return ignore();
+      } else {
+        pasteEnd_ = byte == kEsc ? 1 : 0;
+      }
+      return more(kSequenceGapMs);
+  }
+  return key(kFunctionCode);
+}
+
+KeyStep KeyDecoder::timedOut() {
+  switch (state_) {
+    case State::kIdle:
+      return more(-1);
+    case State::kEscape:
+      return key(alt_ ? kFunctionCode : kEsc);
+    case State::kUtf8:
+      return key(lead_);
+    case State::kMouse:
+    case State::kPaste:
+      // A report cut short is still not a key.
+      return ignore();
+    case State::kCsi:
+    case State::kSs3:
+    case State::kLinuxFunction:
+      // ESC [ or ESC O with nothing after it is Alt with that key.
+      return key(kFunctionCode);
+  }
+  return key(kFunctionCode);
+}
+
+KeyStep KeyDecoder::finishCsi(unsigned char final) {
+  const Params p = parseParams(params_);
+  const bool alt = alt_ || hasAlt(p.second);
+  if (p.privateMarker) return ignore();  // SGR mouse report, or a reply to some query
+
+  if (final == 'M' && params_.empty()) {
+    // X10 mouse report: three raw bytes follow.
+    state_ = State::kMouse;
+    remaining_ = 3;
+    params_.clear();
+    return more(kSequenceGapMs);
+  }
+  if (final == 'M') return ignore();  // urxvt mouse report
+  if ((final == 'I' || final == 'O') && params_.empty()) return ignore();  // focus in, out
+  if (final == '~') {
+    if (p.first == 200) {
+      state_ = State::kPaste;
+      pasteEnd_ = 0;
+      params_.clear();
+      return more(kSequenceGapMs);
+    }
+    if (p.first == 201) return ignore();  // the end of a paste we joined late
+    if (p.first == 27 && p.third > 0 && p.third < 256) return key(p.third);  // modifyOtherKeys
+    return key(alt ? kFunctionCode : tildeKeyCode(p.first));
+  }
+  if (final == 'u' && p.first > 0 && p.first < 256) return key(p.first);  // CSI u keys
+  if (final == 'Z') return key('\t');  // Shift+Tab
+  if (isCursorLetter(final)) return key(alt ? kFunctionCode : kExtendedCode);
+  return key(kFunctionCode);  // F1 to F4 as CSI P to S, keypad 5, and keys we do not know
+}
+
+KeyStep KeyDecoder::finishSs3(unsigned char final) {
+  const Params p = parseParams(params_);
+  // Some terminals put the modifier right after the O: ESC O 5 A.
+  const bool alt = alt_ || hasAlt(p.second != 0 ? p.second : p.first);
+  if (isCursorLetter(final)) return key(alt ? kFunctionCode : kExtendedCode);
+  // The keypad in application mode still types its characters.
+  if (final == 'M') return key('\r');
+  if (final == 'X') return key('=');
+  if (final >= 'j' && final <= 'y') return key("*+,-./0123456789"[final - 'j']);
+  return key(kFunctionCode);  // F1 to F4 (P to S) and the rest
+}
+
+}  // namespace teller

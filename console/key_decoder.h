@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace teller {
+
+/// What the decoder wants after a byte or a time-out.
+struct KeyStep {
+  /// True when a whole key has been read; `code` is then its code.
+  bool done = false;
+  /// The key's code: the character, or for a key without one the first of its two
+  /// console codes (224 for the cursor and editing block and F11/F12, 0 for the rest).
+  int code = 0;
+  /// When not done: how long to wait for the next byte before calling timedOut(), in
+  /// milliseconds, or -1 to wait as long as it takes (nothing is pending).
+  int waitMs = -1;
+};
+
+/// Turns the bytes a terminal sends for key presses back into one key at a time.
+///
+/// Feed it every byte read, one at a time, and call timedOut() when the wait it asked for
+/// passes without a byte. It never asks for a byte beyond the end of a key, so the bytes
+/// of the next key stay unread. It understands:
+///   - plain characters, and UTF-8 characters (read whole; the code is the first byte);
+///   - ESC alone (nothing follows within 50 ms): 27;
+///   - CSI sequences `ESC [ params final`, with xterm modifiers such as `ESC [ 1 ; 5 A`
+///     and `ESC [ 15 ~`, SS3 sequences `ESC O final`, the Linux console's `ESC [ [ A`;
+///   - ESC before another key (Alt as a prefix);
+///   - mouse reports (`ESC [ M b x y`, `ESC [ < ... M`), focus reports (`ESC [ I`,
+///     `ESC [ O`) and bracketed paste (`ESC [ 200 ~ ... ESC [ 201 ~`): none is a key, all
+///     are consumed.
+/// A terminal cannot tell the keypad with Num Lock off from the cursor block: both send
+/// the same sequences and both read as 224 here.
+class KeyDecoder {
+ public:
+  /// Takes the next byte read from the terminal.
+  KeyStep feed(unsigned char byte);
+  /// Says that the wait asked for passed with no byte; always ends a pending key.
+  KeyStep timedOut();
+
+ private:
+  enum class State { kIdle, kEscape, kCsi, kSs3, kLinuxFunction, kMouse, kUtf8, kPaste };
+
+  KeyStep finishCsi(unsigned char final);
+  KeyStep finishSs3(unsigned char final);
+  KeyStep key(int code);
+  KeyStep more(int waitMs);
+  KeyStep ignore();
+
+  State state_ = State::kIdle;
+  bool alt_ = false;         // an ESC came before the key
+  std::string params_;       // parameter and intermediate bytes of a CSI or SS3 sequence
+  int lead_ = 0;             // first byte of a UTF-8 character
+  int remaining_ = 0;        // bytes still to come: UTF-8 continuation or mouse report
+  std::size_t pasteEnd_ = 0; // how much of the paste end marker has been seen
+};
+
+}  // namespace teller

@@ -1,0 +1,100 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include <string>
+#include <vector>
+
+namespace teller {
+namespace {
+
+// Feeds each burst byte by byte; between bursts the terminal stays silent, so a pending
+// key is given its time-out. Returns the codes of the keys read, in order.
+std::vector<int> decode(const std::vector<std::string>& bursts) {
+  KeyDecoder decoder;
+  std::vector<int> codes;
+  for (const std::string& burst : bursts) {
+    KeyStep step;
+    for (char c : burst) {
+      step = decoder.feed(static_cast<unsigned char>(c));
+      if (step.done) codes.push_back(step.code);
+    }
+    if (!step.done && step.waitMs >= 0) {
+      step = decoder.timedOut();
+      EXPECT_TRUE(step.done || step.waitMs < 0) << "a time-out must settle what is pending";
+      if (step.done) codes.push_back(step.code);
+    }
+  }
+  return codes;
+}
+
+struct DecodeCase {
+  const char* name;
+  std::vector<std::string> bursts;
+  std::vector<int> codes;
+};
+
+class KeyDecoderTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(KeyDecoderTest, ReadsWholeKeys) {
+  EXPECT_EQ(decode(GetParam().bursts), GetParam().codes) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, KeyDecoderTest,
+    ::testing::Values(
+        DecodeCase{"characters", {"a \r\x03\x1a\x7f"}, {'a', ' ', '\r', 3, 26, 127}},
+        DecodeCase{"lone Esc, twice", {"\x1b", "\x1b"}, {27, 27}},
+        DecodeCase{"arrows", {"\x1b[A\x1b[B\x1b[C\x1b[D"}, {224, 224, 224, 224}},
+        DecodeCase{"arrows in application mode", {"\x1bOA\x1bOD"}, {224, 224}},
+        DecodeCase{"Ctrl and Shift arrows", {"\x1b[1;5A\x1b[1;2B\x1b[1;6C"}, {224, 224, 224}},
+        DecodeCase{"Alt arrows", {"\x1b[1;3A\x1b\x1b[B"}, {0, 0}},
+        DecodeCase{"editing block",
+                   {"\x1b[H\x1b[F\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~\x1b[3;5~"},
+                   {224, 224, 224, 224, 224, 224, 224, 224, 224}},
+        DecodeCase{"F1 to F4", {"\x1bOP\x1bOS\x1b[11~\x1b[1;5P"}, {0, 0, 0, 0}},
+        DecodeCase{"F5 to F10", {"\x1b[15~\x1b[17~\x1b[21~"}, {0, 0, 0}},
+        DecodeCase{"F11 and F12", {"\x1b[23~\x1b[24;2~"}, {224, 224}},
+        DecodeCase{"Linux console F1 and F5", {"\x1b[[A\x1b[[E"}, {0, 0}},
+        DecodeCase{"Alt with a letter", {"\x1bx"}, {0}},
+        DecodeCase{"Alt with Esc", {"\x1b\x1b"}, {0}},
+        DecodeCase{"Shift+Tab", {"\x1b[Z"}, {'\t'}},
+        DecodeCase{"keypad in application mode", {"\x1bOM\x1bOp\x1bOk"}, {'\r', '0', '+'}},
+        DecodeCase{"X10 mouse report is no key", {"\x1b[M !!a"}, {'a'}},
+        DecodeCase{"SGR mouse report is no key", {"\x1b[<0;10;5M\x1b[<0;10;5mb"}, {'b'}},
+        DecodeCase{"focus reports are no keys", {"\x1b[I\x1b[Oc"}, {'c'}},
+        DecodeCase{"a paste is no key", {"\x1b[200~he\x1b[llo\x1b[201~d"}, {'d'}},
+        DecodeCase{"UTF-8 character read whole", {"\xd0\x96" "e\xe2\x82\xac"}, {0xd0, 'e', 0xe2}},
+        DecodeCase{"cut-off sequences still end", {"\x1b[", "\x1b[1;", "\x1bO"}, {0, 0, 0}},
+        DecodeCase{"sequence spaced out on a slow link", {"\x1b[1;5A"}, {224}},
+        DecodeCase{"keys typed ahead in one burst", {"ab\x1b[Ac"}, {'a', 'b', 224, 'c'}},
+        DecodeCase{"overlong parameters", {"\x1b[" + std::string(100, '1') + "~x"}, {0, 'x'}}),
+    [](const ::testing::TestParamInfo<DecodeCase>& param) {
+      std::string name;
+      for (char c : std::string(param.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(KeyDecoder, WaitsLongerInsideASequenceThanAfterALoneEsc) {
+  KeyDecoder decoder;
+  const KeyStep afterEsc = decoder.feed(0x1b);
+  const KeyStep afterBracket = decoder.feed('[');
+  ASSERT_FALSE(afterEsc.done);
+  ASSERT_FALSE(afterBracket.done);
+  EXPECT_GT(afterEsc.waitMs, 0);
+  EXPECT_GT(afterBracket.waitMs, afterEsc.waitMs);
+  EXPECT_LT(afterEsc.waitMs, 100);  // a lone Esc must not feel sluggish
+}
+
+TEST(KeyDecoder, IgnoredReportLeavesNothingPending) {
+  KeyDecoder decoder;
+  KeyStep step;
+  for (char c : std::string("\x1b[I")) step = decoder.feed(static_cast<unsigned char>(c));
+  EXPECT_FALSE(step.done);
+  EXPECT_EQ(step.waitMs, -1);
+}
+
+}  // namespace
+}  // namespace teller

@@ -1,0 +1,92 @@
+#include "dialogue/date_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/test_console.h"
+
+namespace teller {
+namespace {
+
+const std::string kDay = "Vvedite  den'  vashego rogdenia. ";
+const std::string kMonth = "Vvedite mesyaz vashego rogdenia. ";
+const std::string kYear = "Vvedite  god  vashego  rogdenia. ";
+const std::string kPrompts = kDay + kMonth + kYear;
+const std::string kScroll(23, '\n');
+
+const std::string kBadDay = "Poshel v gopu! Takogo ne bivaet!";
+const std::string kBadMonth = "Idi na hren! Nakolot' hochesh?";
+const std::string kUnborn = "Ti eshe ne rodilsya. Poshel von!";
+const std::string kTooOld = "Stol'ko ne givut!";
+const std::string kShortMonth = "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!";
+const std::string kFebruary = "Pridurok! V fevrale net stol'ko dney!";
+
+struct EntryCase {
+  const char* input;
+  std::vector<std::string> complaints;  // one per rejected attempt, in order
+  std::optional<BirthDate> accepted;    // nothing: the input ends
+  std::string lastAttempt = kPrompts;   // what the last attempt writes before it ends
+};
+
+// What the dialogue must write: each rejected attempt is its prompts, the scroll and its
+// complaint; then the accepted attempt, or the prompts shown before the input ran out.
+std::string expectedOutput(const EntryCase& c) {
+  std::string out;
+  for (const std::string& complaint : c.complaints) out += kPrompts + kScroll + complaint + "\n";
+  out += c.accepted ? kPrompts + kScroll : c.lastAttempt;
+  return out;
+}
+
+class DateEntryTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(DateEntryTest, ScoldsUntilThePossibleDate) {
+  const EntryCase& c = GetParam();
+  TestConsole t(c.input);
+  const std::optional<BirthDate> date = askBirthDate(t.console);
+  EXPECT_EQ(t.output(), expectedOutput(c)) << "input: " << c.input;
+  ASSERT_EQ(date.has_value(), c.accepted.has_value()) << "input: " << c.input;
+  if (date) {
+    EXPECT_EQ(date->day, c.accepted->day);
+    EXPECT_EQ(date->month, c.accepted->month);
+    EXPECT_EQ(date->year, c.accepted->year);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DateEntryTest,
+    ::testing::Values(
+        EntryCase{"15\n5\n1990\n", {}, BirthDate{15, 5, 1990}},
+        EntryCase{"31 4 1990 30 4 1990", {kShortMonth}, BirthDate{30, 4, 1990}},
+        EntryCase{"31 6 90 31 9 90 31 11 90 31 12 90", {kShortMonth, kShortMonth, kShortMonth},
+                  BirthDate{31, 12, 90}},
+        EntryCase{"30 2 1990 29 2 1990", {kFebruary}, BirthDate{29, 2, 1990}},
+        EntryCase{"29 2 2001", {}, BirthDate{29, 2, 2001}},  // no leap-year rule
+        EntryCase{"32 13 3000 0 5 1990 1 1 1920", {kBadDay, kBadDay}, BirthDate{1, 1, 1920}},
+        EntryCase{"15 0 1990 15 13 -5 31 12 99", {kBadMonth, kBadMonth}, BirthDate{31, 12, 99}},
+        EntryCase{"15 5 2007 15 5 2006", {kUnborn}, BirthDate{15, 5, 2006}},
+        EntryCase{"15 5 1919 15 5 19 15 5 7 15 5 -1 15 5 150 15 5 6",
+                  {kTooOld, kTooOld, kTooOld, kTooOld, kTooOld}, BirthDate{15, 5, 6}},
+        EntryCase{"1 1 20 1 1 0", {}, BirthDate{1, 1, 20}},
+        // Numbers beyond 32 bits are clamped and break their rule.
+        EntryCase{"99999999999 -99999999999 5 5 5 99999999999 1 1 1999",
+                  {kBadDay, kUnborn}, BirthDate{1, 1, 1999}},
+        // Leading zeros are decimal: 08 is August, 09 is the ninth.
+        EntryCase{"09 08 0005", {}, BirthDate{9, 8, 5}},
+        // A nonsense word breaks the rule of its own place, and the attempt goes on.
+        EntryCase{"15 May 1990 first 5 1990 15 5 nineteen 15 5 1990",
+                  {kBadMonth, kBadDay, kTooOld}, BirthDate{15, 5, 1990}},
+        EntryCase{"x y z 1 2 3", {kBadDay}, BirthDate{1, 2, 3}},
+        // The input ends: at each prompt, after a rejection, and in the middle of a line.
+        EntryCase{"", {}, std::nullopt, kDay},
+        EntryCase{"15", {}, std::nullopt, kDay + kMonth},
+        EntryCase{"15 5\n", {}, std::nullopt, kPrompts},
+        EntryCase{"32 5 1990\n", {kBadDay}, std::nullopt, kDay},
+        EntryCase{"15 May", {}, std::nullopt, kPrompts},
+        // A number cut off by the end of input still counts.
+        EntryCase{"15 5 1990", {}, BirthDate{15, 5, 1990}}));
+
+}  // namespace
+}  // namespace teller

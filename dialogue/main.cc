@@ -1,0 +1,12 @@
+#include <iostream>
+#include <memory>
+
+#include "console/console.h"
+#include "console/key_wait.h"
+#include "dialogue/run_program.h"
+
+int main() {
+  const std::unique_ptr<teller::KeySource> keys = teller::makeTerminalKeys();
+  teller::Console console(std::cin, std::cout, *keys, teller::outputColumns());
+  return teller::runProgram(console);
+}

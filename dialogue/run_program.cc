@@ -1,0 +1,36 @@
+#include "dialogue/run_program.h"
+
+#include <optional>
+
+#include "dialogue/banner.h"
+#include "dialogue/date_entry.h"
+#include "fortune/calendar_remarks.h"
+#include "fortune/draw_source.h"
+#include "fortune/special_reading.h"
+#include "fortune/verdicts.h"
+
+namespace teller {
+
+int runProgram(Console& console) {
+  printBanner(console);
+  console.waitKey();
+  console.scroll();
+
+  const std::optional<BirthDate> date = askBirthDate(console);
+  if (!date) {
+    // Leave the shell prompt on a line of its own after the unanswered prompt.
+    console.endLine();
+    return kExitInputEnded;
+  }
+
+  printCalendarRemarks(console, *date);
+  if (isSpecialDate(*date)) {
+    printSpecialReading(console);
+    return kExitSpecialReading;
+  }
+  printVerdicts(console, drawFortune(*date));
+  console.waitKey();
+  return kExitOrdinary;
+}
+
+}  // namespace teller

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace teller {
+
+/// A holiday or memorial day, and the line it earns a person born on it.
+struct DateRemark {
+  std::int32_t month;
+  std::int32_t day;
+  std::string_view text;
+};
+
+/// A year of birth worth a remark, matched in its four-digit or its two-digit form.
+struct YearRemark {
+  std::int32_t year;
+  std::int32_t shortYear;
+  std::array<std::string_view, 3> texts;  ///< printed in order; empty ones are skipped
+};
+
+/// Printed in this order; a date may have several rows, and a few stand out of day order.
+extern const std::array<DateRemark, 150> kDateRemarks;
+extern const std::array<YearRemark, 7> kYearRemarks;
+
+}  // namespace teller

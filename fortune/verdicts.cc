@@ -1,0 +1,66 @@
+#include "fortune/verdicts.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "fortune/verdict_tables.h"
+
+namespace teller {
+
+namespace {
+
+struct OpinionLine {
+  std::string_view opening;
+  std::int32_t FortuneValues::*value;
+  std::string_view EpithetRow::*form;
+};
+
+constexpr std::array<OpinionLine, 4> kOpinionLines = {{
+    {"Sami vi scitaete, chto vi ", &FortuneValues::self, &EpithetRow::self},
+    {"Na rabote ili uchebe dumaut, chto vi ", &FortuneValues::work, &EpithetRow::work},
+    {"Doma vas schitaut ", &FortuneValues::home, &EpithetRow::home},
+    {"Vash lubimii chelovek dumaet o vas, kak o ", &FortuneValues::beloved,
+     &EpithetRow::beloved},
+}};
+
+constexpr std::string_view kNationalityOpening = "Vasha nazional'nost' - ";
+constexpr std::string_view kLuckOpening = "Uroven' vashei udachi - ";
+constexpr std::string_view kLuckClosing = "%. ";
+
+// The row of a table whose first row has number `first`, or nullptr outside the table.
+template <typename Row, std::size_t N>
+const Row* findRow(const std::array<Row, N>& table, std::int32_t first, std::int32_t row) {
+  if (row < first || row - first >= static_cast<std::int32_t>(N)) return nullptr;
+  return &table[static_cast<std::size_t>(row - first)];
+}
+
+void finishLine(Console& console, const std::string_view* text) {
+  if (text == nullptr) return;
+  console.write(*text);
+  console.endLine();
+}
+
+}  // namespace
+
+void printVerdicts(Console& console, const FortuneValues& values) {
+  for (const OpinionLine& line : kOpinionLines) {
+    console.write(line.opening);
+    const EpithetRow* row = findRow(kEpithets, kFirstEpithetRow, values.*line.value);
+    finishLine(console, row == nullptr ? nullptr : &(row->*line.form));
+  }
+
+  console.write(kNationalityOpening);
+  finishLine(console, findRow(kNationalities, kFirstNationalityRow, values.nationality));
+
+  console.write(kLuckOpening);
+  console.writeNumber(values.luck);
+  console.write(kLuckClosing);
+  console.endLine();
+  for (const LuckBand& band : kLuckBands) {
+    if (values.luck >= band.low && values.luck <= band.high) console.write(band.verdict);
+  }
+  console.endLine();
+}
+
+}  // namespace teller
