@@ -172,7 +172,12 @@ class TerminalKeys final : public KeySource {
   bool open() {
     // No controlling terminal (a service, setsid, CI) makes this fail, and the pauses
     // then return at once instead of hanging.
-    terminal_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Keep clear of the standard descriptors: with standard output closed, the terminal
+    // would otherwise land on descriptor 1 and receive the program's output.
+    terminal_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    close(fd);
     if (terminal_ < 0) return false;
     return tcgetattr(terminal_, &savedMode_) == 0;
   }
