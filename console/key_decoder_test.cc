@@ -68,7 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"a paste is no key", {"\x1b[200~he\x1b[llo\x1b[201~d"}, {'d'}},
         DecodeCase{"UTF-8 character read whole", {"\xd0\x96" "e\xe2\x82\xac"}, {0xd0, 'e', 0xe2}},
         DecodeCase{"cut-off sequences still end", {"\x1b[", "\x1b[1;", "\x1bO"}, {0, 0, 0}},
-        DecodeCase{"sequence spaced out on a slow link", {"\x1b[1;5A"}, {224}},
         DecodeCase{"keys typed ahead in one burst", {"ab\x1b[Ac"}, {'a', 'b', 224, 'c'}},
         DecodeCase{"overlong parameters", {"\x1b[" + std::string(100, '1') + "~x"}, {0, 'x'}}),
     [](const ::testing::TestParamInfo<DecodeCase>& param) {

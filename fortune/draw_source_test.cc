@@ -11,8 +11,8 @@ namespace {
 
 TEST(DrawSource, StartsFromTheSameStateEveryTime) {
   DrawSource source;
-  std::vector<int> percents;
-  for (int i = 0; i < 6; ++i) percents.push_back(source.percent());
+  std::vector<int> percents(6);
+  for (int& p : percents) p = source.percent();
   EXPECT_EQ(percents, (std::vector<int>{41, 67, 34, 0, 69, 24}));
   EXPECT_EQ(DrawSource().next(), 41);
 }

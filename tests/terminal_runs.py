@@ -166,6 +166,9 @@ class TerminalRuns(unittest.TestCase):
         run.send(b"15 5 1990\r")
         # A stray "[A" would be a nonsense day and draw a complaint instead.
         run.expect(LAST_VERDICT)
+        # No second code of the arrow is held over: the last pause waits for its own key.
+        with self.assertRaises(run.pexpect.TIMEOUT):
+            run.child.expect_exact(b"launcher: exit", timeout=1)
         run.send(b"x")
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Formatting, clang-tidy and cppcheck over every tracked C++ file. Needs a configured build
+# folder with compile_commands.json (the debug preset writes one); fails on any finding.
+# Usage: tools/static_checks.sh [BUILD-FOLDER]   (default: build/debug)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/debug}
+[ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure first" >&2; exit 2; }
+
+# Only what this platform compiles: the other platform's backend is not in the database.
+mapfile -t sources < <(git ls-files '*.cc' '*.h' | grep -v -e '_win32\.cc$')
+mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cc$' |
+  while read -r f; do grep -q "\"file\": \".*/$f\"" "$build/compile_commands.json" && echo "$f"; done)
+
+echo "== clang-format (${#sources[@]} files)"
+clang-format --dry-run -Werror $(git ls-files '*.cc' '*.h')
+
+echo "== clang-tidy (${#units[@]} files)"
+printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet
+
+echo "== cppcheck"
+cppcheck --project="$build/compile_commands.json" --library=googletest \
+  --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 \
+  --suppress=missingIncludeSystem -i"$build" --quiet
+
+echo "static checks: clean"
