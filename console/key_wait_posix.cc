@@ -42,14 +42,19 @@ termios gRawMode;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
+// Blocks or unblocks one signal for this thread; async-signal-safe.
+void maskSignal(int how, int sig) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(how, &set, nullptr);
+}
+
 extern "C" void onEndingSignal(int sig) {
   tcsetattr(gTerminal, TCSANOW, &gSavedMode);
   // Die by the signal itself, so that whoever started us sees how we ended.
   signal(sig, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  maskSignal(SIG_UNBLOCK, sig);
   raise(sig);
 }
 
@@ -59,12 +64,9 @@ extern "C" void onStop(int) {
   struct sigaction ours;
   sigaction(SIGTSTP, nullptr, &ours);
   signal(SIGTSTP, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  maskSignal(SIG_UNBLOCK, SIGTSTP);
   raise(SIGTSTP);  // stops here until SIGCONT
-  sigprocmask(SIG_BLOCK, &set, nullptr);
+  maskSignal(SIG_BLOCK, SIGTSTP);
   sigaction(SIGTSTP, &ours, nullptr);
   tcsetattr(gTerminal, TCSANOW, &gRawMode);
   errno = savedErrno;

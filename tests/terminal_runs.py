@@ -121,6 +121,14 @@ class TerminalRun:
         self.child.expect_exact(text)
         return self.child.before
 
+    def assert_waiting_for_key(self, text):
+        """Checks that `text` does not come while no key is pressed: the pause holds."""
+        try:
+            self.child.expect_exact(text, timeout=1)
+        except self.pexpect.TIMEOUT:
+            return
+        raise AssertionError(f"{text!r} came without a key press")
+
     def send(self, data):
         self.child.send(data)
 
@@ -167,8 +175,7 @@ class TerminalRuns(unittest.TestCase):
         # A stray "[A" would be a nonsense day and draw a complaint instead.
         run.expect(LAST_VERDICT)
         # No second code of the arrow is held over: the last pause waits for its own key.
-        with self.assertRaises(run.pexpect.TIMEOUT):
-            run.child.expect_exact(b"launcher: exit", timeout=1)
+        run.assert_waiting_for_key(b"launcher: exit")
         run.send(b"x")
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 
@@ -188,12 +195,10 @@ class TerminalRuns(unittest.TestCase):
             answers.flush()
             run = self.run_in_terminal(options=("--stdin", answers.name))
             run.expect(BANNER_END)
-            with self.assertRaises(run.pexpect.TIMEOUT):
-                run.child.expect_exact(DAY, timeout=1)  # still waiting for the key
+            run.assert_waiting_for_key(DAY)
             run.send(b"k")
             run.expect(LAST_VERDICT)
-            with self.assertRaises(run.pexpect.TIMEOUT):
-                run.child.expect_exact(b"launcher: exit", timeout=1)
+            run.assert_waiting_for_key(b"launcher: exit")
             run.send(b"k")
             self.assertEqual(run.ending(), ("exit=0", "kept"))
 
