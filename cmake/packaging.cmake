@@ -55,7 +55,7 @@ if(NOT WIN32)
   # the licence as a machine-readable copyright file, made here from LICENSE itself.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright_line "${licence}")
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright_notice "${licence}")
   set(copyright_holders "${CMAKE_MATCH_1}")
   string(REGEX REPLACE "^.*Copyright [^\n]*\n\n" "" permission "${licence}")
   string(STRIP "${permission}" permission)
@@ -90,8 +90,6 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "about you, your nationality and your luck in per cent with a verdict.\n"
   "All texts are Russian written in plain ASCII Latin letters, and the\n"
   "same date always gives the same reading.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
 # Not the builder's umask: the folders in the package are always rwxr-xr-x.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

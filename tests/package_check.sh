@@ -22,6 +22,7 @@ fail() {
 
 # The one file in $1 whose name matches $2.
 only_file() {
+  # shellcheck disable=SC2206  # $2 is a pattern, meant to be expanded
   local found=("$1"/$2)
   [[ ${#found[@]} -eq 1 && -f ${found[0]} ]] || fail "want exactly one $2 in $1, found: ${found[*]}"
   printf '%s\n' "${found[0]}"
@@ -140,11 +141,11 @@ EOF
     return
   fi
   python3 -m zipfile -e "$zip" "$scratch/zip"
-  local dlls
-  dlls=$("$objdump" -p "$scratch/zip/$top/fortune-teller.exe" | sed -n 's/^\s*DLL Name: //p')
-  printf 'needs %s\n' $dlls
-  local dll
-  for dll in $dlls; do
+  local dlls dll
+  mapfile -t dlls < <("$objdump" -p "$scratch/zip/$top/fortune-teller.exe" | sed -n 's/^\s*DLL Name: //p')
+  ((${#dlls[@]})) || fail "$objdump finds no DLL that fortune-teller.exe needs"
+  printf 'needs %s\n' "${dlls[@]}"
+  for dll in "${dlls[@]}"; do
     [[ ${dll,,} =~ ^(kernel32|user32|advapi32|msvcrt|ucrtbase|api-ms-win-.*)\.dll$ ]] ||
       fail "fortune-teller.exe needs $dll, which is not in the ZIP nor part of Windows"
   done
