@@ -106,7 +106,7 @@ check_deb() {
   [[ $(MANPATH=$root/usr/share/man man -w 6 fortune-teller) == "$page" ]] ||
     fail "man -w 6 fortune-teller does not find the installed page"
 
-  # Lintian may inform and warn (it says why below); an error fails the check.
+  # Lintian's warnings and notes are shown for the record; only an error fails the check.
   echo "-- lintian"
   lintian --fail-on error --display-info --pedantic --tag-display-limit 0 "$deb" ||
     fail "lintian found errors in $deb"
