@@ -1,0 +1,70 @@
+// Feeds arbitrary bytes as standard input to one whole run, as when the answers are piped
+// in and there is no keyboard, and checks what no input may break: the run ends with a
+// known status, writes only printable ASCII and line ends, starts with the banner, ends
+// on a line end, pauses at most twice, and writes no more than its input can account for.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/test_console.h"
+#include "dialogue/banner.h"
+#include "dialogue/run_program.h"
+
+namespace {
+
+// What a run can write that does not grow with its input: the banner and the scroll after
+// it, then the last attempt (its three prompts and scroll, or the prompts and one line end
+// when the input ends), then the most any accepted date can earn: the most remarks of one
+// day (21 March: 213 bytes), of one year (1945: 80 bytes) and the longest reading with its
+// longest row in every table (423 bytes; the special reading is shorter).
+constexpr std::size_t kBanner = 23 * 80 + 1;
+constexpr std::size_t kScroll = 23;
+constexpr std::size_t kPrompts = 3 * 33;
+constexpr std::size_t kLongestEnding = 213 + 80 + 423;
+constexpr std::size_t kFixed = kBanner + kScroll + kPrompts + kScroll + kLongestEnding;
+
+// Each rejected attempt writes its prompts, the scroll, a complaint of at most 53
+// characters and a line end, and uses up at least one byte for each of its three answers.
+constexpr std::size_t kPerAttempt = kPrompts + kScroll + 53 + 1;
+constexpr std::size_t kPerByte = (kPerAttempt + 2) / 3;
+
+const std::string& banner() {
+  static const std::string text = [] {
+    teller::TestConsole t("");
+    teller::printBanner(t.console);
+    return t.output();
+  }();
+  return text;
+}
+
+void require(bool holds, const char* what, std::string_view input) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz_run_program: %s (input of %zu bytes)\n", what, input.size());
+  std::abort();
+}
+
+bool printableOrLineEnd(char c) { return c == '\n' || (c >= ' ' && c <= '~'); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  teller::TestConsole t(input);
+  const int status = teller::runProgram(t.console);
+  const std::string output = t.output();
+
+  require(status == teller::kExitOrdinary || status == teller::kExitSpecialReading ||
+              status == teller::kExitInputEnded,
+          "unknown exit status", input);
+  require(t.keys.waits() <= 2, "more than two pauses", input);
+  require(output.size() <= kFixed + kPerByte * size, "more output than the input explains", input);
+  require(output.compare(0, banner().size(), banner()) == 0, "output does not open with the banner",
+          input);
+  require(output.back() == '\n', "output does not end on a line end", input);
+  for (char c : output) require(printableOrLineEnd(c), "a byte that is neither printable nor a line end", input);
+  return 0;
+}
