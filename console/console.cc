@@ -15,7 +15,9 @@ bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isDigit(int c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ void Console::write(std::string_view text) {
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void Console::writeNumber(std::int32_t value) { out_ << value; }
+void Console::writeNumber(std::int32_t value) {
+  out_ << value;
+}
 
 void Console::endLine() {
   out_.put('\n');
@@ -75,7 +79,9 @@ ReadResult Console::readInt(std::int32_t& value) {
   const std::int64_t signedValue = negative ? -magnitude : magnitude;
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  value = static_cast<std::int32_t>(signedValue < kMin ? kMin : signedValue > kMax ? kMax : signedValue);
+  value = static_cast<std::int32_t>(signedValue < kMin   ? kMin
+                                    : signedValue > kMax ? kMax
+                                                         : signedValue);
   return ReadResult::kNumber;
 }
 

@@ -74,10 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"15x 5", {{kNum, 15}, {kWord, 77}, {kNum, 5}}},
         ReadCase{"1-2", {{kNum, 1}, {kNum, -2}}},
         // A number cut off by the end of input still counts; then the input has ended.
-        ReadCase{"1990", {{kNum, 1990}, {kEnd, 77}, {kEnd, 77}}},
-        ReadCase{"", {{kEnd, 77}}},
-        ReadCase{" \n\t ", {{kEnd, 77}}},
-        ReadCase{"abc", {{kWord, 77}, {kEnd, 77}}}));
+        ReadCase{"1990", {{kNum, 1990}, {kEnd, 77}, {kEnd, 77}}}, ReadCase{"", {{kEnd, 77}}},
+        ReadCase{" \n\t ", {{kEnd, 77}}}, ReadCase{"abc", {{kWord, 77}, {kEnd, 77}}}));
 
 TEST(ReadInt, EndedInputStaysEnded) {
   TestConsole t("");

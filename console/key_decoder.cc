@@ -47,21 +47,23 @@ Params parseParams(std::string_view text) {
 }
 
 // xterm's modifier parameter is 1 plus a bit mask: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta.
-bool hasAlt(int modifier) { return modifier > 1 && ((modifier - 1) & (2 | 8)) != 0; }
+bool hasAlt(int modifier) {
+  return modifier > 1 && ((modifier - 1) & (2 | 8)) != 0;
+}
 
 // Codes of the keys that end in '~': 224 for the editing block and F11/F12.
 int tildeKeyCode(int number) {
   switch (number) {
-    case 1:  // Home
-    case 2:  // Insert
-    case 3:  // Delete
-    case 4:  // End
-    case 5:  // Page Up
-    case 6:  // Page Down
-    case 7:  // Home (rxvt)
-    case 8:  // End (rxvt)
-    case 23: // F11
-    case 24: // F12
+    case 1:   // Home
+    case 2:   // Insert
+    case 3:   // Delete
+    case 4:   // End
+    case 5:   // Page Up
+    case 6:   // Page Down
+    case 7:   // Home (rxvt)
+    case 8:   // End (rxvt)
+    case 23:  // F11
+    case 24:  // F12
       return kExtendedCode;
     default:  // F1 to F10 (11 to 21) and the rest
       return kFunctionCode;
@@ -81,7 +83,9 @@ KeyStep KeyDecoder::key(int code) {
   return KeyStep{true, code, -1};
 }
 
-KeyStep KeyDecoder::more(int waitMs) { return KeyStep{false, 0, waitMs}; }
+KeyStep KeyDecoder::more(int waitMs) {
+  return KeyStep{false, 0, waitMs};
+}
 
 KeyStep KeyDecoder::ignore() {
   state_ = State::kIdle;
@@ -199,7 +203,7 @@ KeyStep KeyDecoder::finishCsi(unsigned char final) {
     params_.clear();
     return more(kSequenceGapMs);
   }
-  if (final == 'M') return ignore();  // urxvt mouse report
+  if (final == 'M') return ignore();                                       // urxvt mouse report
   if ((final == 'I' || final == 'O') && params_.empty()) return ignore();  // focus in, out
   if (final == '~') {
     if (p.first == 200) {
@@ -213,7 +217,7 @@ KeyStep KeyDecoder::finishCsi(unsigned char final) {
     return key(alt ? kFunctionCode : tildeKeyCode(p.first));
   }
   if (final == 'u' && p.first > 0 && p.first < 256) return key(p.first);  // CSI u keys
-  if (final == 'Z') return key('\t');  // Shift+Tab
+  if (final == 'Z') return key('\t');                                     // Shift+Tab
   if (isCursorLetter(final)) return key(alt ? kFunctionCode : kExtendedCode);
   return key(kFunctionCode);  // F1 to F4 as CSI P to S, keypad 5, and keys we do not know
 }

@@ -49,11 +49,11 @@ class KeyDecoder {
   KeyStep ignore();
 
   State state_ = State::kIdle;
-  bool alt_ = false;         // an ESC came before the key
-  std::string params_;       // parameter and intermediate bytes of a CSI or SS3 sequence
-  int lead_ = 0;             // first byte of a UTF-8 character
-  int remaining_ = 0;        // bytes still to come: UTF-8 continuation or mouse report
-  std::size_t pasteEnd_ = 0; // how much of the paste end marker has been seen
+  bool alt_ = false;          // an ESC came before the key
+  std::string params_;        // parameter and intermediate bytes of a CSI or SS3 sequence
+  int lead_ = 0;              // first byte of a UTF-8 character
+  int remaining_ = 0;         // bytes still to come: UTF-8 continuation or mouse report
+  std::size_t pasteEnd_ = 0;  // how much of the paste end marker has been seen
 };
 
 }  // namespace teller

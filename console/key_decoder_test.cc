@@ -59,20 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"F11 and F12", {"\x1b[23~\x1b[24;2~"}, {224, 224}},
         DecodeCase{"Linux console F1 and F5", {"\x1b[[A\x1b[[E"}, {0, 0}},
         DecodeCase{"Alt with a letter", {"\x1bx"}, {0}},
-        DecodeCase{"Alt with Esc", {"\x1b\x1b"}, {0}},
-        DecodeCase{"Shift+Tab", {"\x1b[Z"}, {'\t'}},
+        DecodeCase{"Alt with Esc", {"\x1b\x1b"}, {0}}, DecodeCase{"Shift+Tab", {"\x1b[Z"}, {'\t'}},
         DecodeCase{"keypad in application mode", {"\x1bOM\x1bOp\x1bOk"}, {'\r', '0', '+'}},
         DecodeCase{"X10 mouse report is no key", {"\x1b[M !!a"}, {'a'}},
         DecodeCase{"SGR mouse report is no key", {"\x1b[<0;10;5M\x1b[<0;10;5mb"}, {'b'}},
         DecodeCase{"focus reports are no keys", {"\x1b[I\x1b[Oc"}, {'c'}},
         DecodeCase{"a paste is no key", {"\x1b[200~he\x1b[llo\x1b[201~d"}, {'d'}},
-        DecodeCase{"UTF-8 character read whole", {"\xd0\x96" "e\xe2\x82\xac"}, {0xd0, 'e', 0xe2}},
+        DecodeCase{"UTF-8 character read whole",
+                   {"\xd0\x96"
+                    "e\xe2\x82\xac"},
+                   {0xd0, 'e', 0xe2}},
         DecodeCase{"cut-off sequences still end", {"\x1b[", "\x1b[1;", "\x1bO"}, {0, 0, 0}},
         DecodeCase{"keys typed ahead in one burst", {"ab\x1b[Ac"}, {'a', 'b', 224, 'c'}},
         DecodeCase{"overlong parameters", {"\x1b[" + std::string(100, '1') + "~x"}, {0, 'x'}}),
     [](const ::testing::TestParamInfo<DecodeCase>& param) {
       std::string name;
-      for (char c : std::string(param.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (char c : std::string(param.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 

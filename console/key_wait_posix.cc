@@ -163,8 +163,7 @@ class TerminalKeys final : public KeySource {
       unsigned char byte = 0;
       const ReadOutcome outcome = readByte(terminal_, waitMs, byte);
       if (outcome == ReadOutcome::kClosed) return fail();
-      const KeyStep step =
-          outcome == ReadOutcome::kByte ? decoder.feed(byte) : decoder.timedOut();
+      const KeyStep step = outcome == ReadOutcome::kByte ? decoder.feed(byte) : decoder.timedOut();
       if (step.done) return step.code;
       waitMs = step.waitMs;
     }
@@ -196,7 +195,9 @@ class TerminalKeys final : public KeySource {
 
 }  // namespace
 
-std::unique_ptr<KeySource> makeTerminalKeys() { return std::make_unique<TerminalKeys>(); }
+std::unique_ptr<KeySource> makeTerminalKeys() {
+  return std::make_unique<TerminalKeys>();
+}
 
 int outputColumns() {
   winsize size = {};

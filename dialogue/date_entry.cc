@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kDayPrompt = "Vvedite  den'  vashego rogdenia. ";
 constexpr std::string_view kMonthPrompt = "Vvedite mesyaz vashego rogdenia. ";
 constexpr std::string_view kYearPrompt = "Vvedite  god  vashego  rogdenia. ";
-static_assert(kDayPrompt.size() == kMonthPrompt.size() && kYearPrompt.size() == kMonthPrompt.size());
+static_assert(kDayPrompt.size() == kMonthPrompt.size() &&
+              kYearPrompt.size() == kMonthPrompt.size());
 
 // The latest year of birth the program believes in.
 constexpr std::int32_t kLatestYear = 2006;
@@ -20,9 +21,15 @@ constexpr std::int32_t kLatestYear = 2006;
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).
 constexpr std::int32_t kNonsense = std::numeric_limits<std::int32_t>::min();
 
-bool dayInRange(const BirthDate& d) { return d.day >= 1 && d.day <= 31; }
-bool monthInRange(const BirthDate& d) { return d.month >= 1 && d.month <= 12; }
-bool bornAlready(const BirthDate& d) { return d.year <= kLatestYear; }
+bool dayInRange(const BirthDate& d) {
+  return d.day >= 1 && d.day <= 31;
+}
+bool monthInRange(const BirthDate& d) {
+  return d.month >= 1 && d.month <= 12;
+}
+bool bornAlready(const BirthDate& d) {
+  return d.year <= kLatestYear;
+}
 bool yearPlausible(const BirthDate& d) {
   return (d.year >= 0 && d.year <= 6) || (d.year >= 20 && d.year <= 99) ||
          (d.year >= 1920 && d.year <= kLatestYear);
@@ -32,7 +39,9 @@ bool fitsShortMonth(const BirthDate& d) {
   return !shortMonth || d.day <= 30;
 }
 // There is deliberately no leap-year rule: 29 February passes in every year.
-bool fitsFebruary(const BirthDate& d) { return d.month != 2 || d.day <= 29; }
+bool fitsFebruary(const BirthDate& d) {
+  return d.month != 2 || d.day <= 29;
+}
 
 struct DateRule {
   bool (*holds)(const BirthDate&);

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"15\n5\n1990\n", {}, BirthDate{15, 5, 1990}},
         EntryCase{"31 4 1990 30 4 1990", {kShortMonth}, BirthDate{30, 4, 1990}},
-        EntryCase{"31 6 90 31 9 90 31 11 90 31 12 90", {kShortMonth, kShortMonth, kShortMonth},
+        EntryCase{"31 6 90 31 9 90 31 11 90 31 12 90",
+                  {kShortMonth, kShortMonth, kShortMonth},
                   BirthDate{31, 12, 90}},
         EntryCase{"30 2 1990 29 2 1990", {kFebruary}, BirthDate{29, 2, 1990}},
         EntryCase{"29 2 2001", {}, BirthDate{29, 2, 2001}},  // no leap-year rule
@@ -68,20 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"15 0 1990 15 13 -5 31 12 99", {kBadMonth, kBadMonth}, BirthDate{31, 12, 99}},
         EntryCase{"15 5 2007 15 5 2006", {kUnborn}, BirthDate{15, 5, 2006}},
         EntryCase{"15 5 1919 15 5 19 15 5 7 15 5 -1 15 5 150 15 5 6",
-                  {kTooOld, kTooOld, kTooOld, kTooOld, kTooOld}, BirthDate{15, 5, 6}},
+                  {kTooOld, kTooOld, kTooOld, kTooOld, kTooOld},
+                  BirthDate{15, 5, 6}},
         EntryCase{"1 1 20 1 1 0", {}, BirthDate{1, 1, 20}},
         // Numbers beyond 32 bits are clamped and break their rule.
         EntryCase{"99999999999 -99999999999 5 5 5 99999999999 1 1 1999",
-                  {kBadDay, kUnborn}, BirthDate{1, 1, 1999}},
+                  {kBadDay, kUnborn},
+                  BirthDate{1, 1, 1999}},
         // Leading zeros are decimal: 08 is August, 09 is the ninth.
         EntryCase{"09 08 0005", {}, BirthDate{9, 8, 5}},
         // A nonsense word breaks the rule of its own place, and the attempt goes on.
         EntryCase{"15 May 1990 first 5 1990 15 5 nineteen 15 5 1990",
-                  {kBadMonth, kBadDay, kTooOld}, BirthDate{15, 5, 1990}},
+                  {kBadMonth, kBadDay, kTooOld},
+                  BirthDate{15, 5, 1990}},
         EntryCase{"x y z 1 2 3", {kBadDay}, BirthDate{1, 2, 3}},
         // The input ends: at each prompt, after a rejection, and in the middle of a line.
-        EntryCase{"", {}, std::nullopt, kDay},
-        EntryCase{"15", {}, std::nullopt, kDay + kMonth},
+        EntryCase{"", {}, std::nullopt, kDay}, EntryCase{"15", {}, std::nullopt, kDay + kMonth},
         EntryCase{"15 5\n", {}, std::nullopt, kPrompts},
         EntryCase{"32 5 1990\n", {kBadDay}, std::nullopt, kDay},
         EntryCase{"15 May", {}, std::nullopt, kPrompts},

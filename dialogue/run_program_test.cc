@@ -52,7 +52,9 @@ RunResult run(const std::string& input, int columns = 0) {
 }
 
 // The banner as it stands at the start of a run's output, up to its closing line end.
-std::string bannerOf(const RunResult& r, std::size_t length) { return r.output.substr(0, length); }
+std::string bannerOf(const RunResult& r, std::size_t length) {
+  return r.output.substr(0, length);
+}
 
 TEST(Banner, RowsRunTogetherOnAnEightyColumnScreenOrWithoutTerminal) {
   for (int columns : {0, 80}) {
@@ -83,7 +85,7 @@ TEST(RunProgram, PausesAfterTheBannerAndAtTheEnd) {
   const RunResult r = run("2 1 1950\n");
   EXPECT_EQ(r.status, kExitOrdinary);
   ASSERT_EQ(r.pausesAt.size(), 2u);
-  EXPECT_EQ(r.pausesAt[0], 23u * 80u + 1u);  // right after the banner, before the scroll
+  EXPECT_EQ(r.pausesAt[0], 23u * 80u + 1u);   // right after the banner, before the scroll
   EXPECT_EQ(r.pausesAt[1], r.output.size());  // after the last verdict
   // A date with no remark: the reading starts right under the prompts' scroll.
   const std::string afterBanner = r.output.substr(23 * 80 + 1);
@@ -98,8 +100,8 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
   const Case cases[] = {
       {"", "Vvedite  den'  vashego rogdenia. \n"},
       {"15 5", kPrompts + "\n"},
-      {"32 5 1990\n",
-       kPrompts + kScroll + "Poshel v gopu! Takogo ne bivaet!\nVvedite  den'  vashego rogdenia. \n"},
+      {"32 5 1990\n", kPrompts + kScroll +
+                          "Poshel v gopu! Takogo ne bivaet!\nVvedite  den'  vashego rogdenia. \n"},
   };
   for (const Case& c : cases) {
     const RunResult r = run(c.input);
@@ -134,7 +136,8 @@ TEST(RunProgram, SpecialReadingFollowsTheRemarksOfItsDate) {
   // ordinary year for that date with its year remark and drawn reading.
   const RunResult r = run("23 4 1991");
   EXPECT_EQ(r.status, kExitOrdinary);
-  EXPECT_NE(r.output.find(kScroll + "Ti gertva revoluzii?            \nSami vi scitaete"), std::string::npos);
+  EXPECT_NE(r.output.find(kScroll + "Ti gertva revoluzii?            \nSami vi scitaete"),
+            std::string::npos);
   EXPECT_EQ(r.output.find("Korvaldes Zazuvizuzida"), std::string::npos);
 }
 

@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{{8, 2, 1980},
                    "Ti rodilsya v Den' aeroflota!\nTi rodilsya v Den' Rossiiskoi nauki!\n"},
         RemarkCase{{13, 2, 1980}, "Ti rodilsya v Den' aeroflota!\n"},
-        RemarkCase{{16, 2, 1980},
-                   "Ti rodilsya v Salagan-Novii God Dlya buddistov!\nTi rodilsya v Den' Prezidentov!\n"},
+        RemarkCase{
+            {16, 2, 1980},
+            "Ti rodilsya v Salagan-Novii God Dlya buddistov!\nTi rodilsya v Den' Prezidentov!\n"},
         RemarkCase{{29, 2, 1980}, "Ti prazdnuesh den' rogdenia cherez 4 goda?          \n"},
         RemarkCase{{8, 3, 1980}, "Kak ti umudrilsya rodit'sya v babskii den'?         \n"},
         RemarkCase{{12, 5, 1980}, "Ti rodilsya v megdunarodnii den' medizinskoi sestri!\n"},
@@ -52,19 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{{19, 6, 1980}, "Ti rodilsya v den' medika! Bud' zdorov, ne bolei!\n"},
         RemarkCase{{2, 1, 1980}, ""},
         // Years match as typed, in either form.
-        RemarkCase{{2, 1, 45},
-                   "Ti propustil samoe interesnoe...\nPrikol'naya voinushka bila!\nMi ih zakolbasili!\n"},
-        RemarkCase{{2, 1, 1945},
-                   "Ti propustil samoe interesnoe...\nPrikol'naya voinushka bila!\nMi ih zakolbasili!\n"},
+        RemarkCase{
+            {2, 1, 45},
+            "Ti propustil samoe interesnoe...\nPrikol'naya voinushka bila!\nMi ih zakolbasili!\n"},
+        RemarkCase{
+            {2, 1, 1945},
+            "Ti propustil samoe interesnoe...\nPrikol'naya voinushka bila!\nMi ih zakolbasili!\n"},
         RemarkCase{{2, 1, 0}, "S Mileniumom Tebya!             \n"},
-        RemarkCase{{2, 1, 2000}, "S Mileniumom Tebya!             \n"},
-        RemarkCase{{2, 1, 6}, ""},
-        RemarkCase{{2, 1, 2006}, ""},
-        RemarkCase{{2, 1, 91}, "Ti gertva revoluzii?            \n"},
+        RemarkCase{{2, 1, 2000}, "S Mileniumom Tebya!             \n"}, RemarkCase{{2, 1, 6}, ""},
+        RemarkCase{{2, 1, 2006}, ""}, RemarkCase{{2, 1, 91}, "Ti gertva revoluzii?            \n"},
         RemarkCase{{1, 1, 2000},
-                   "Pozdravlyau tebya pridurok! Ti rodilsya V NOVII GOD!\nS Mileniumom Tebya!             \n"},
+                   "Pozdravlyau tebya pridurok! Ti rodilsya V NOVII GOD!\nS Mileniumom Tebya!      "
+                   "       \n"},
         RemarkCase{{9, 5, 1944},
-                   "A kak mi nemzam v 45 gopu nadrali! S prazdnikom!    \nTi rodilsya v konze    voini?\n"}));
+                   "A kak mi nemzam v 45 gopu nadrali! S prazdnikom!    \nTi rodilsya v konze    "
+                   "voini?\n"}));
 
 }  // namespace
 }  // namespace teller

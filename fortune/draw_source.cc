@@ -25,7 +25,9 @@ int DrawSource::next() {
   return static_cast<int>((state_ >> 16) & 0x7fffu);
 }
 
-int DrawSource::percent() { return next() % 100; }
+int DrawSource::percent() {
+  return next() % 100;
+}
 
 std::int32_t scaleYear(std::int32_t year) {
   if (year >= 1920 && year <= 1999) return year % 100;

@@ -53,8 +53,8 @@ TEST_P(WorkedExamples, GiveTheirKnownReading) {
   const Worked& w = GetParam();
   DrawSource source;
   const FortuneValues v = drawFortune(w.date, source);
-  const std::string date = std::to_string(w.date.day) + "." + std::to_string(w.date.month) +
-                           "." + std::to_string(w.date.year);
+  const std::string date = std::to_string(w.date.day) + "." + std::to_string(w.date.month) + "." +
+                           std::to_string(w.date.year);
   EXPECT_EQ(v.self, w.values.self) << date;
   EXPECT_EQ(v.work, w.values.work) << date;
   EXPECT_EQ(v.home, w.values.home) << date;
@@ -75,15 +75,14 @@ TEST_P(WorkedExamples, GiveTheirKnownReading) {
   EXPECT_EQ(again.luck, v.luck);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, WorkedExamples,
-    ::testing::Values(Worked{{15, 5, 1990}, {48, 67, 44, 20, 36, 45}, 1},
-                      Worked{{15, 5, 90}, {48, 67, 44, 20, 36, 45}, 1},
-                      Worked{{1, 1, 1920}, {9, 14, 8, 2, 14, 61}, 0},
-                      Worked{{31, 12, 2006}, {69, 85, 64, 43, 46, 50}, 6},
-                      Worked{{17, 3, 5}, {13, 9, 14, 20, -1, -1}, -1},
-                      Worked{{2, 1, 0}, {1, 0, 1, 3, 3, 47}, 152},
-                      Worked{{1, 3, 1943}, {20, 30, 17, 4, 31, 100}, 0}));
+INSTANTIATE_TEST_SUITE_P(Dates, WorkedExamples,
+                         ::testing::Values(Worked{{15, 5, 1990}, {48, 67, 44, 20, 36, 45}, 1},
+                                           Worked{{15, 5, 90}, {48, 67, 44, 20, 36, 45}, 1},
+                                           Worked{{1, 1, 1920}, {9, 14, 8, 2, 14, 61}, 0},
+                                           Worked{{31, 12, 2006}, {69, 85, 64, 43, 46, 50}, 6},
+                                           Worked{{17, 3, 5}, {13, 9, 14, 20, -1, -1}, -1},
+                                           Worked{{2, 1, 0}, {1, 0, 1, 3, 3, 47}, 152},
+                                           Worked{{1, 3, 1943}, {20, 30, 17, 4, 31, 100}, 0}));
 
 TEST(DrawFortune, DatesThatCanNeverReachANationalityStillEnd) {
   for (int year : {0, 1, 2}) {

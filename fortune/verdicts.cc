@@ -20,8 +20,7 @@ constexpr std::array<OpinionLine, 4> kOpinionLines = {{
     {"Sami vi scitaete, chto vi ", &FortuneValues::self, &EpithetRow::self},
     {"Na rabote ili uchebe dumaut, chto vi ", &FortuneValues::work, &EpithetRow::work},
     {"Doma vas schitaut ", &FortuneValues::home, &EpithetRow::home},
-    {"Vash lubimii chelovek dumaet o vas, kak o ", &FortuneValues::beloved,
-     &EpithetRow::beloved},
+    {"Vash lubimii chelovek dumaet o vas, kak o ", &FortuneValues::beloved, &EpithetRow::beloved},
 }};
 
 constexpr std::string_view kNationalityOpening = "Vasha nazional'nost' - ";

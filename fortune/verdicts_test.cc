@@ -70,15 +70,15 @@ TEST(PrintVerdicts, LuckBandsMeetAtTheirBoundaries) {
     int luck;
     const char* verdict;
   };
-  for (const Case c : {Case{19, "Vi polnii neudachnik!"}, Case{20, "Vi srednii neudachnik!"},
-                       Case{39, "Vi srednii neudachnik!"},
-                       Case{40, "U vas est' belie i chernie polosi v gizni!"},
-                       Case{59, "U vas est' belie i chernie polosi v gizni!"},
-                       Case{60, "Vi dovol'no udachlivii chelovek!"},
-                       Case{79, "Vi dovol'no udachlivii chelovek!"},
-                       Case{80, "Vi ochen' udachlivii chelovek!"}}) {
+  for (const Case c :
+       {Case{19, "Vi polnii neudachnik!"}, Case{20, "Vi srednii neudachnik!"},
+        Case{39, "Vi srednii neudachnik!"}, Case{40, "U vas est' belie i chernie polosi v gizni!"},
+        Case{59, "U vas est' belie i chernie polosi v gizni!"},
+        Case{60, "Vi dovol'no udachlivii chelovek!"}, Case{79, "Vi dovol'no udachlivii chelovek!"},
+        Case{80, "Vi ochen' udachlivii chelovek!"}}) {
     const std::string out = verdicts({9, 9, 9, 9, 9, c.luck});
-    const std::string tail = "Uroven' vashei udachi - " + std::to_string(c.luck) + "%. \n" + c.verdict + "\n";
+    const std::string tail =
+        "Uroven' vashei udachi - " + std::to_string(c.luck) + "%. \n" + c.verdict + "\n";
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << c.luck;
   }
 }

@@ -47,7 +47,9 @@ void require(bool holds, const char* what, std::string_view input) {
   std::abort();
 }
 
-bool printableOrLineEnd(char c) { return c == '\n' || (c >= ' ' && c <= '~'); }
+bool printableOrLineEnd(char c) {
+  return c == '\n' || (c >= ' ' && c <= '~');
+}
 
 }  // namespace
 
@@ -65,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(output.compare(0, banner().size(), banner()) == 0, "output does not open with the banner",
           input);
   require(output.back() == '\n', "output does not end on a line end", input);
-  for (char c : output) require(printableOrLineEnd(c), "a byte that is neither printable nor a line end", input);
+  for (char c : output)
+    require(printableOrLineEnd(c), "a byte that is neither printable nor a line end", input);
   return 0;
 }

@@ -16,7 +16,12 @@ echo "== clang-format (${#sources[@]} files)"
 clang-format --dry-run -Werror $(git ls-files '*.cc' '*.h')
 
 echo "== clang-tidy (${#units[@]} files)"
-printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet
+# clang-tidy counts the warnings it hid in system headers on every file; only findings matter.
+status=0
+findings=$(printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1) ||
+  status=$?
+grep -v -E '^[0-9]+ warnings? generated\.$' <<<"$findings" || true
+[ "$status" -eq 0 ] || exit 1
 
 echo "== cppcheck"
 cppcheck --project="$build/compile_commands.json" --library=googletest \
