@@ -35,8 +35,7 @@ enum VirtualKey : std::uint16_t {
   kVkZ = 0x5A,
   kVkLeftWindows = 0x5B,
   kVkApps = 0x5D,
-  kVkNumpad0 = 0x60,
-  kVkNumpad9 = 0x69,
+  kVkNumpad0 = 0x60,  // the keypad digits with Num Lock on run to 0x69
   kVkMultiply = 0x6A,
   kVkAdd = 0x6B,
   kVkSubtract = 0x6D,
