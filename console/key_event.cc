@@ -1,0 +1,50 @@
+#include "console/key_event.h"
+
+namespace teller {
+
+namespace {
+
+constexpr int kFunctionCode = 0;
+constexpr int kExtendedCode = 224;
+
+bool isFunctionKey(std::uint16_t key) { return key >= kVkF1 && key <= kVkF12; }
+
+// Arrows, Home, End, Page Up, Page Down, Insert and Delete: on the separate block they
+// come enhanced, on the keypad (Num Lock off) not.
+bool isCursorKey(std::uint16_t key) {
+  return (key >= kVkPrior && key <= kVkDown) || key == kVkInsert || key == kVkDelete;
+}
+
+// Keys that have a code of their own with Alt or Ctrl held even when the combination
+// types no character: letters, digits, the punctuation keys, Tab, Enter, Backspace, Esc
+// and the keypad's operators. Space, the keypad's digits (Alt and keypad digits type a
+// character by its number), Windows, Menu and Pause have none.
+bool hasCombinationCode(std::uint16_t key) {
+  return (key >= kVk0 && key <= kVk9) || (key >= kVkA && key <= kVkZ) ||
+         (key >= kVkOem1 && key <= kVkOem3) || (key >= kVkOem4 && key <= kVkOem7) ||
+         key == kVkTab || key == kVkReturn || key == kVkBack || key == kVkEscape ||
+         key == kVkMultiply || key == kVkAdd || key == kVkSubtract || key == kVkDivide;
+}
+
+}  // namespace
+
+std::optional<int> endingKeyCode(const KeyEvent& event) {
+  if (!event.pressed) return std::nullopt;
+  if (event.character != 0) return event.character;
+
+  const std::uint16_t key = event.virtualKey;
+  // With Alt the console's codes for these keys all begin with 0, as Alt with an escape
+  // sequence does on a POSIX terminal.
+  if (isFunctionKey(key)) {
+    return (key == kVkF11 || key == kVkF12) && !event.alt ? kExtendedCode : kFunctionCode;
+  }
+  if (isCursorKey(key)) {
+    // Alt with the keypad types a character by its number; the digits are no keys.
+    if (event.alt && !event.enhanced) return std::nullopt;
+    return event.enhanced && !event.alt ? kExtendedCode : kFunctionCode;
+  }
+  if ((event.alt || event.ctrl) && hasCombinationCode(key)) return kFunctionCode;
+  return std::nullopt;
+}
+
+}  // namespace teller

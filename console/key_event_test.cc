@@ -1,0 +1,115 @@
+#include "console/key_event.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace teller {
+namespace {
+
+enum Held { kNone = 0, kAlt = 1, kCtrl = 2, kEnhanced = 4, kReleased = 8 };
+
+KeyEvent event(std::uint16_t key, int character, int flags = kNone) {
+  KeyEvent e;
+  e.pressed = (flags & kReleased) == 0;
+  e.character = static_cast<unsigned char>(character);
+  e.virtualKey = key;
+  e.enhanced = (flags & kEnhanced) != 0;
+  e.alt = (flags & kAlt) != 0;
+  e.ctrl = (flags & kCtrl) != 0;
+  return e;
+}
+
+struct EventCase {
+  const char* name;
+  KeyEvent event;
+  std::optional<int> code;  // nothing: the wait goes on
+};
+
+class EndingKeyCodeTest : public ::testing::TestWithParam<EventCase> {};
+
+TEST_P(EndingKeyCodeTest, DecidesWhetherTheWaitEnds) {
+  EXPECT_EQ(endingKeyCode(GetParam().event), GetParam().code) << GetParam().name;
+}
+
+constexpr std::nullopt_t kGoesOn = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, EndingKeyCodeTest,
+    ::testing::Values(
+        EventCase{"a", event(kVkA, 'a'), 'a'},
+        EventCase{"Space", event(kVkSpace, ' '), ' '},
+        EventCase{"Enter", event(kVkReturn, '\r'), 13},
+        EventCase{"Esc", event(kVkEscape, 27), 27},
+        EventCase{"Ctrl+C is a key", event(0x43, 3, kCtrl), 3},
+        EventCase{"Alt+x typing x", event(0x58, 'x', kAlt), 'x'},
+        EventCase{"keypad 7 with Num Lock on", event(kVkNumpad0 + 7, '7'), '7'},
+        EventCase{"a character above 127", event(0xDE, 0xE4), 0xE4},
+        EventCase{"release of a", event(kVkA, 'a', kReleased), kGoesOn},
+        EventCase{"release of Space", event(kVkSpace, ' ', kReleased), kGoesOn}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedKeys, EndingKeyCodeTest,
+    ::testing::Values(
+        EventCase{"F1", event(kVkF1, 0), 0},
+        EventCase{"F10", event(kVkF10, 0), 0},
+        EventCase{"F11", event(kVkF11, 0), 224},
+        EventCase{"F12", event(kVkF12, 0), 224},
+        EventCase{"Ctrl+F5", event(kVkF1 + 4, 0, kCtrl), 0},
+        EventCase{"Ctrl+F12", event(kVkF12, 0, kCtrl), 224},
+        EventCase{"Alt+F11", event(kVkF11, 0, kAlt), 0},
+        EventCase{"Up", event(kVkUp, 0, kEnhanced), 224},
+        EventCase{"Left", event(kVkLeft, 0, kEnhanced), 224},
+        EventCase{"Home", event(kVkHome, 0, kEnhanced), 224},
+        EventCase{"Page Down", event(kVkNext, 0, kEnhanced), 224},
+        EventCase{"Insert", event(kVkInsert, 0, kEnhanced), 224},
+        EventCase{"Delete", event(kVkDelete, 0, kEnhanced), 224},
+        EventCase{"Ctrl+Right", event(kVkRight, 0, kEnhanced | kCtrl), 224},
+        EventCase{"Alt+Down", event(kVkDown, 0, kEnhanced | kAlt), 0},
+        EventCase{"keypad 8 with Num Lock off", event(kVkUp, 0), 0},
+        EventCase{"keypad 1 with Num Lock off", event(kVkEnd, 0), 0},
+        EventCase{"keypad 0 with Num Lock off", event(kVkInsert, 0), 0},
+        EventCase{"keypad . with Num Lock off", event(kVkDelete, 0), 0},
+        EventCase{"release of Up", event(kVkUp, 0, kEnhanced | kReleased), kGoesOn},
+        EventCase{"release of F1", event(kVkF1, 0, kReleased), kGoesOn}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, EndingKeyCodeTest,
+    ::testing::Values(
+        EventCase{"Ctrl+2", event(kVk0 + 2, 0, kCtrl), 0},
+        EventCase{"Alt+Q typing nothing", event(0x51, 0, kAlt), 0},
+        EventCase{"Ctrl+Alt+Z typing nothing", event(kVkZ, 0, kAlt | kCtrl), 0},
+        EventCase{"Alt+9", event(kVk9, 0, kAlt), 0},
+        EventCase{"Ctrl+Tab", event(kVkTab, 0, kCtrl), 0},
+        EventCase{"Alt+Backspace", event(kVkBack, 0, kAlt), 0},
+        EventCase{"Alt+-", event(kVkOemMinus, 0, kAlt), 0},
+        EventCase{"Ctrl+`", event(kVkOem3, 0, kCtrl), 0},
+        EventCase{"Ctrl+'", event(kVkOem7, 0, kCtrl), 0},
+        EventCase{"Ctrl+keypad *", event(kVkMultiply, 0, kCtrl), 0},
+        EventCase{"Ctrl+keypad /", event(kVkDivide, 0, kEnhanced | kCtrl), 0},
+        EventCase{"a letter typing nothing, no Alt or Ctrl", event(kVkA, 0), kGoesOn},
+        EventCase{"Alt with keypad 5 (typing by number)", event(kVkNumpad0 + 5, 0, kAlt),
+                  kGoesOn},
+        EventCase{"Alt with keypad 1, Num Lock off", event(kVkEnd, 0, kAlt), kGoesOn},
+        EventCase{"Ctrl+Space typing nothing", event(kVkSpace, 0, kCtrl), kGoesOn}));
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysOfTheirOwn, EndingKeyCodeTest,
+    ::testing::Values(
+        EventCase{"Shift", event(kVkShift, 0), kGoesOn},
+        EventCase{"left Shift", event(kVkLeftShift, 0), kGoesOn},
+        EventCase{"Ctrl", event(kVkControl, 0, kCtrl), kGoesOn},
+        EventCase{"right Ctrl", event(kVkControl, 0, kCtrl | kEnhanced), kGoesOn},
+        EventCase{"Alt", event(kVkMenu, 0, kAlt), kGoesOn},
+        EventCase{"right Alt", event(kVkRightMenu, 0, kAlt | kCtrl | kEnhanced), kGoesOn},
+        EventCase{"Caps Lock", event(kVkCapital, 0), kGoesOn},
+        EventCase{"Num Lock", event(kVkNumLock, 0, kEnhanced), kGoesOn},
+        EventCase{"Scroll Lock", event(kVkScroll, 0), kGoesOn},
+        EventCase{"Ctrl+Shift", event(kVkShift, 0, kCtrl), kGoesOn},
+        EventCase{"Windows", event(kVkLeftWindows, 0, kEnhanced), kGoesOn},
+        EventCase{"Menu", event(kVkApps, 0, kEnhanced), kGoesOn},
+        EventCase{"Pause", event(kVkPause, 0), kGoesOn},
+        EventCase{"keypad 5 with Num Lock off", event(kVkClear, 0), kGoesOn}));
+
+}  // namespace
+}  // namespace teller

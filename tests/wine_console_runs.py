@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Runs the Windows program under wine in a real console: a tmux pane of a tmux server of
+its own, whose terminal wine turns into the program's console. Keys are pressed with tmux
+and the screen is read back as tmux draws it.
+Usage: wine_console_runs.py WINE-COMMAND... WINDOWS-PROGRAM"""
+
+import pathlib
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+COMMAND = None
+HERE = pathlib.Path(__file__).resolve().parent
+
+TRANSCRIPT = (HERE / "transcripts" / "15-05-1990.txt").read_text()
+BANNER_ROWS = [TRANSCRIPT[i:i + 80] for i in range(0, 23 * 80, 80)]
+DAY_PROMPT = "Vvedite  den'  vashego rogdenia."
+# The last line of the reading for 15 May 1990, written just before the last pause.
+LAST_LINE = TRANSCRIPT.rstrip("\n").rsplit("\n", 1)[1]
+# Only a guard against a hung run; nothing here depends on how fast wine is.
+PATIENCE_SECONDS = 60
+
+
+class Console:
+    """The program running in a tmux pane of the given size."""
+
+    def __init__(self, columns, rows=30):
+        self.dir = tempfile.TemporaryDirectory()
+        folder = pathlib.Path(self.dir.name)
+        config = folder / "tmux.conf"
+        # Keep the pane when the program ends, to read its exit status.
+        config.write_text("set -g remain-on-exit on\nset -g history-limit 1000\n")
+        self.tmux = ["tmux", "-S", str(folder / "socket"), "-f", str(config)]
+        subprocess.run(self.tmux + ["new-session", "-d", "-x", str(columns), "-y", str(rows),
+                                    shlex.join(COMMAND)], check=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run(self.tmux + ["kill-server"], capture_output=True)
+        self.dir.cleanup()
+
+    def screen(self):
+        """The pane's lines, the scrolled-off ones included, without trailing blanks."""
+        shown = subprocess.run(self.tmux + ["capture-pane", "-p", "-S", "-"], check=True,
+                               capture_output=True, text=True).stdout
+        return [line.rstrip() for line in shown.split("\n")]
+
+    def press(self, *keys):
+        subprocess.run(self.tmux + ["send-keys"] + list(keys), check=True)
+
+    def type(self, text):
+        subprocess.run(self.tmux + ["send-keys", "-l", text], check=True)
+
+    def dead_status(self):
+        """The exit status once the program has ended, else None."""
+        shown = subprocess.run(
+            self.tmux + ["display-message", "-p", "#{pane_dead} #{pane_dead_status}"],
+            check=True, capture_output=True, text=True).stdout.split()
+        return int(shown[1]) if shown[0] == "1" else None
+
+    def wait_until(self, test, what):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while time.monotonic() < deadline:
+            if test():
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"never saw {what}; the screen:\n" + "\n".join(self.screen()))
+
+    def wait_for_text(self, text):
+        self.wait_until(lambda: any(text in line for line in self.screen()), repr(text))
+
+    def wait_for_end(self):
+        self.wait_until(lambda: self.dead_status() is not None, "the program end")
+        return self.dead_status()
+
+
+def shows_banner(screen):
+    return any(screen[i:i + len(BANNER_ROWS)] == BANNER_ROWS for i in range(len(screen)))
+
+
+class WineConsoleRuns(unittest.TestCase):
+    def test_space_and_an_arrow_each_end_a_pause(self):
+        for first, last in (("Space", "Up"), ("Left", "Space")):
+            with self.subTest(first=first, last=last), Console(80) as console:
+                console.wait_for_text(BANNER_ROWS[-2])
+                console.press(first)
+                console.wait_for_text(DAY_PROMPT)
+                console.type("15 5 1990")
+                console.press("Enter")
+                console.wait_for_text(LAST_LINE)
+                self.assertIsNone(console.dead_status(), "the last pause must wait for a key")
+                console.press(last)
+                self.assertEqual(console.wait_for_end(), 0)
+
+    def test_a_pause_takes_one_key_and_leaves_the_rest_to_the_prompts(self):
+        # Had the pause not taken the 9, the day would read 915 and be scolded.
+        with Console(80) as console:
+            console.wait_for_text(BANNER_ROWS[-2])
+            console.type("9")
+            console.wait_for_text(DAY_PROMPT)
+            console.type("15 5 1990")
+            console.press("Enter")
+            console.wait_for_text(LAST_LINE)
+            self.assertFalse(any("Poshel v gopu" in line for line in console.screen()))
+            console.press("Down")
+            self.assertEqual(console.wait_for_end(), 0)
+
+    def test_each_banner_row_on_a_line_of_its_own(self):
+        # 80 columns take the rows as they come; any other width needs a line end after
+        # each, or the picture runs on across the lines.
+        for columns in (80, 100, 132):
+            with self.subTest(columns=columns), Console(columns) as console:
+                console.wait_until(lambda: shows_banner(console.screen()),
+                                   "the 23 banner rows one below the other")
+
+
+if __name__ == "__main__":
+    COMMAND = sys.argv[1:]
+    del sys.argv[1:]
+    unittest.main(verbosity=2)

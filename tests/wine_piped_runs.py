@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Runs the Windows program under wine with piped input and no console, and checks that it
+writes exactly the bytes of the POSIX program, once its CR LF line ends are read as LF, and
+ends with the same exit status.
+Usage: wine_piped_runs.py POSIX-PROGRAM WINE-COMMAND... WINDOWS-PROGRAM"""
+
+import subprocess
+import sys
+import unittest
+
+POSIX = None
+WINDOWS = None
+
+CASES = [
+    # Ordinary dates, typed in different ways.
+    b"15 5 1990\n",
+    b"15\n5\n1990\n",
+    b"  15\t05\r\n1990\r\n",
+    b"15 5 1990",
+    b"31 12 2006\n",
+    b"31 12 06\n",
+    b"29 2 1921\n",
+    b"1 1 0\n",
+    # Each rule broken once, then a possible date.
+    b"32 5 1990\n2 1 1950\n",
+    b"15 13 1990\n2 1 1950\n",
+    b"15 5 2007\n2 1 1950\n",
+    b"15 5 150\n2 1 1950\n",
+    b"31 4 1990\n2 1 1950\n",
+    b"30 2 1990\n2 1 1950\n",
+    b"15 May 1990\n2 1 1950\n",
+    b"-4 +7 99999999999\n2 1 1950\n",
+    # The special date, and a near miss.
+    b"23 4 1990\n",
+    b"23 4 90\n",
+    b"23 4 1991\n",
+    # The input ends before a whole date.
+    b"",
+    b"15 5\n",
+    b"32 5 1990\n",
+]
+
+
+def run(command, stdin_bytes):
+    # A new session has no terminal, so wine gives the program no console: the pauses
+    # must return at once and the banner must keep its 80-column form.
+    return subprocess.run(command, input=stdin_bytes, capture_output=True, timeout=60,
+                          start_new_session=True)
+
+
+class WinePipedRuns(unittest.TestCase):
+    def test_same_bytes_and_status_as_the_posix_program(self):
+        for answers in CASES:
+            with self.subTest(answers=answers):
+                posix = run(POSIX, answers)
+                windows = run(WINDOWS, answers)
+                self.assertEqual(windows.returncode, posix.returncode)
+                self.assertEqual(windows.stderr, b"")
+                # Standard output is in text mode: every line end is CR LF, none bare.
+                self.assertEqual(windows.stdout.count(b"\n"), windows.stdout.count(b"\r\n"))
+                self.assertEqual(windows.stdout.replace(b"\r\n", b"\n"), posix.stdout)
+
+    def test_no_standard_input_at_all(self):
+        result = subprocess.run(WINDOWS, stdin=subprocess.DEVNULL, capture_output=True,
+                                timeout=60, start_new_session=True)
+        self.assertEqual(result.returncode, 2)
+
+
+if __name__ == "__main__":
+    POSIX = [sys.argv.pop(1)]
+    WINDOWS = sys.argv[1:]
+    del sys.argv[1:]
+    unittest.main(verbosity=2)
