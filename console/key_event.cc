@@ -7,7 +7,9 @@ namespace {
 constexpr int kFunctionCode = 0;
 constexpr int kExtendedCode = 224;
 
-bool isFunctionKey(std::uint16_t key) { return key >= kVkF1 && key <= kVkF12; }
+bool isFunctionKey(std::uint16_t key) {
+  return key >= kVkF1 && key <= kVkF12;
+}
 
 // Arrows, Home, End, Page Up, Page Down, Insert and Delete: on the separate block they
 // come enhanced, on the keypad (Num Lock off) not.

@@ -117,9 +117,8 @@ class ConsoleKeys final : public KeySource {
   bool open() {
     // With no console at all (a service, a detached process, CI) this fails, and the
     // pauses then return at once instead of hanging.
-    input_ = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
+    input_ = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
     if (input_ == INVALID_HANDLE_VALUE) return false;
     return GetConsoleMode(input_, &savedMode_) != 0;
   }
@@ -136,7 +135,9 @@ class ConsoleKeys final : public KeySource {
 
 }  // namespace
 
-std::unique_ptr<KeySource> makeTerminalKeys() { return std::make_unique<ConsoleKeys>(); }
+std::unique_ptr<KeySource> makeTerminalKeys() {
+  return std::make_unique<ConsoleKeys>();
+}
 
 int outputColumns() {
   // Fails when standard output is a file or a pipe: no console, no width.
