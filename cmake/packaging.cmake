@@ -1,25 +1,9 @@
 # Install rules and packages: a Debian package from a Linux build, a ZIP from a Windows one.
-# Included at the end of the root CMakeLists.txt, once the program target exists.
+# Included at the end of the root CMakeLists.txt, once the program target exists; the
+# install folders themselves are settled at the top, before any subproject can.
 #
 # The program has no data files and finds nothing at run time, so no install path is built
 # into it: the installed tree can be moved or unpacked anywhere.
-
-# ---- Install folders ------------------------------------------------------------------
-
-# Console games live in games/ (/usr/games, /usr/local/games). A cache variable made before
-# GNUInstallDirs, which keeps it, so a packager can still pick another folder
-# (-DCMAKE_INSTALL_BINDIR=bin); only when not given already, since a CACHE PATH over an
-# untyped -D value would turn it into an absolute path. On Windows the ZIP is flat.
-if(WIN32)
-  set(fortune_default_bindir .)
-else()
-  set(fortune_default_bindir games)
-endif()
-if(NOT DEFINED CMAKE_INSTALL_BINDIR)
-  set(CMAKE_INSTALL_BINDIR ${fortune_default_bindir} CACHE PATH
-    "User executables (${fortune_default_bindir})")
-endif()
-include(GNUInstallDirs)
 
 # On Windows the README and the licence sit beside the program.
 if(WIN32)
