@@ -141,14 +141,8 @@ EOF
     return
   fi
   python3 -m zipfile -e "$zip" "$scratch/zip"
-  local dlls dll
-  mapfile -t dlls < <("$objdump" -p "$scratch/zip/$top/fortune-teller.exe" | sed -n 's/^\s*DLL Name: //p')
-  ((${#dlls[@]})) || fail "$objdump finds no DLL that fortune-teller.exe needs"
-  printf 'needs %s\n' "${dlls[@]}"
-  for dll in "${dlls[@]}"; do
-    [[ ${dll,,} =~ ^(kernel32|user32|advapi32|msvcrt|ucrtbase|api-ms-win-.*)\.dll$ ]] ||
-      fail "fortune-teller.exe needs $dll, which is not in the ZIP nor part of Windows"
-  done
+  python3 "$here/windows_imports.py" "$objdump" "$scratch/zip/$top/fortune-teller.exe" ||
+    fail "fortune-teller.exe in $zip needs a DLL that is not part of Windows"
 }
 
 (($#)) || set -- "$source_dir/build/package"
