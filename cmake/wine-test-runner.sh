@@ -9,4 +9,10 @@
 if wineserver -p5 </dev/null >/dev/null 2>&1; then
   wineboot </dev/null >/dev/null 2>&1
 fi
+# Now and then wine fails to start at all ("failed to map the shared user data"), when the
+# randomised layout of the new process collides with the addresses wine must reserve.
+# Without address randomisation the layout is the same every time.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  exec setarch "$(uname -m)" -R wine "$@"
+fi
 exec wine "$@"
