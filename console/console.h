@@ -6,11 +6,18 @@
 
 namespace teller {
 
+/// The codes a key wait returns beside a key's own character.
+constexpr int kNoKeyboard = -1;  ///< there is no keyboard to read, or it has gone
+/// The first code of a key without a character: 224 for the cursor and editing block and
+/// F11 and F12, 0 for the other function keys, the keypad's cursor keys and Alt combinations.
+constexpr int kExtendedKey = 224;
+constexpr int kFunctionKey = 0;
+
 /// Where the pauses get their keys from: the real terminal, or a script in tests.
 class KeySource {
  public:
   virtual ~KeySource() = default;
-  /// Waits for one key press and returns its code; -1 at once when there is no keyboard.
+  /// Waits for one key press and returns its code; kNoKeyboard at once when there is none.
   virtual int waitKey() = 0;
 };
 
@@ -40,7 +47,7 @@ class Console {
   /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.
   /// Whatever follows the digits stays for the next read.
   ReadResult readInt(std::int32_t& value);
-  /// Waits for one key press and returns its code, or -1 when there is no keyboard.
+  /// Waits for one key press and returns its code, or kNoKeyboard when there is none.
   int waitKey();
   /// Width of the screen in columns, 0 when unknown.
   int columns() const { return columns_; }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/console.h"
+
 namespace teller {
 
 namespace {
@@ -13,9 +15,6 @@ constexpr int kEscapeGapMs = 50;
 constexpr int kSequenceGapMs = 500;
 // Enough for any key sequence; longer parameter strings are consumed but not kept.
 constexpr std::size_t kMaxParams = 32;
-
-constexpr int kExtendedCode = 224;  // cursor and editing block, F11, F12
-constexpr int kFunctionCode = 0;    // F1 to F10, Alt combinations, other keys
 
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 
@@ -64,9 +63,9 @@ int tildeKeyCode(int number) {
     case 8:   // End (rxvt)
     case 23:  // F11
     case 24:  // F12
-      return kExtendedCode;
+      return kExtendedKey;
     default:  // F1 to F10 (11 to 21) and the rest
-      return kFunctionCode;
+      return kFunctionKey;
   }
 }
 
@@ -124,7 +123,7 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         return more(kEscapeGapMs);
       }
       // Alt with an ordinary key.
-      return key(kFunctionCode);
+      return key(kFunctionKey);
 
     case State::kCsi:
       if (params_.empty() && byte == '[') {
@@ -137,7 +136,7 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
       }
       if (byte >= 0x40 && byte <= 0x7e) return finishCsi(byte);
       // Not part of any sequence: the key was garbled on the way; count it as a key.
-      return key(kFunctionCode);
+      return key(kFunctionKey);
 
     case State::kSs3:
       if (byte >= 0x20 && byte <= 0x3f) {
@@ -145,10 +144,10 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         return more(kSequenceGapMs);
       }
       if (byte >= 0x40 && byte <= 0x7e) return finishSs3(byte);
-      return key(kFunctionCode);
+      return key(kFunctionKey);
 
     case State::kLinuxFunction:  // ESC [ [ A to E: F1 to F5 on the Linux console
-      return key(kFunctionCode);
+      return key(kFunctionKey);
 
     case State::kMouse:
       if (--remaining_ > 0) return more(kSequenceGapMs);
@@ -167,7 +166,7 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
       }
       return more(kSequenceGapMs);
   }
-  return key(kFunctionCode);
+  return key(kFunctionKey);
 }
 
 KeyStep KeyDecoder::timedOut() {
@@ -175,7 +174,7 @@ KeyStep KeyDecoder::timedOut() {
     case State::kIdle:
       return more(-1);
     case State::kEscape:
-      return key(alt_ ? kFunctionCode : kEsc);
+      return key(alt_ ? kFunctionKey : kEsc);
     case State::kUtf8:
       return key(lead_);
     case State::kMouse:
@@ -186,9 +185,9 @@ KeyStep KeyDecoder::timedOut() {
     case State::kSs3:
     case State::kLinuxFunction:
       // ESC [ or ESC O with nothing after it is Alt with that key.
-      return key(kFunctionCode);
+      return key(kFunctionKey);
   }
-  return key(kFunctionCode);
+  return key(kFunctionKey);
 }
 
 KeyStep KeyDecoder::finishCsi(unsigned char final) {
@@ -214,24 +213,24 @@ KeyStep KeyDecoder::finishCsi(unsigned char final) {
     }
     if (p.first == 201) return ignore();  // the end of a paste we joined late
     if (p.first == 27 && p.third > 0 && p.third < 256) return key(p.third);  // modifyOtherKeys
-    return key(alt ? kFunctionCode : tildeKeyCode(p.first));
+    return key(alt ? kFunctionKey : tildeKeyCode(p.first));
   }
   if (final == 'u' && p.first > 0 && p.first < 256) return key(p.first);  // CSI u keys
   if (final == 'Z') return key('\t');                                     // Shift+Tab
-  if (isCursorLetter(final)) return key(alt ? kFunctionCode : kExtendedCode);
-  return key(kFunctionCode);  // F1 to F4 as CSI P to S, keypad 5, and keys we do not know
+  if (isCursorLetter(final)) return key(alt ? kFunctionKey : kExtendedKey);
+  return key(kFunctionKey);  // F1 to F4 as CSI P to S, keypad 5, and keys we do not know
 }
 
 KeyStep KeyDecoder::finishSs3(unsigned char final) {
   const Params p = parseParams(params_);
   // Some terminals put the modifier right after the O: ESC O 5 A.
   const bool alt = alt_ || hasAlt(p.second != 0 ? p.second : p.first);
-  if (isCursorLetter(final)) return key(alt ? kFunctionCode : kExtendedCode);
+  if (isCursorLetter(final)) return key(alt ? kFunctionKey : kExtendedKey);
   // The keypad in application mode still types its characters.
   if (final == 'M') return key('\r');
   if (final == 'X') return key('=');
   if (final >= 'j' && final <= 'y') return key("*+,-./0123456789"[final - 'j']);
-  return key(kFunctionCode);  // F1 to F4 (P to S) and the rest
+  return key(kFunctionKey);  // F1 to F4 (P to S) and the rest
 }
 
 }  // namespace teller

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
+
 namespace teller {
 namespace {
 
@@ -47,19 +49,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecodeCase{"characters", {"a \r\x03\x1a\x7f"}, {'a', ' ', '\r', 3, 26, 127}},
         DecodeCase{"lone Esc, twice", {"\x1b", "\x1b"}, {27, 27}},
-        DecodeCase{"arrows", {"\x1b[A\x1b[B\x1b[C\x1b[D"}, {224, 224, 224, 224}},
-        DecodeCase{"arrows in application mode", {"\x1bOA\x1bOD"}, {224, 224}},
-        DecodeCase{"Ctrl and Shift arrows", {"\x1b[1;5A\x1b[1;2B\x1b[1;6C"}, {224, 224, 224}},
-        DecodeCase{"Alt arrows", {"\x1b[1;3A\x1b\x1b[B"}, {0, 0}},
+        DecodeCase{"arrows",
+                   {"\x1b[A\x1b[B\x1b[C\x1b[D"},
+                   {kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey}},
+        DecodeCase{"arrows in application mode", {"\x1bOA\x1bOD"}, {kExtendedKey, kExtendedKey}},
+        DecodeCase{"Ctrl and Shift arrows",
+                   {"\x1b[1;5A\x1b[1;2B\x1b[1;6C"},
+                   {kExtendedKey, kExtendedKey, kExtendedKey}},
+        DecodeCase{"Alt arrows", {"\x1b[1;3A\x1b\x1b[B"}, {kFunctionKey, kFunctionKey}},
         DecodeCase{"editing block",
                    {"\x1b[H\x1b[F\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~\x1b[3;5~"},
-                   {224, 224, 224, 224, 224, 224, 224, 224, 224}},
-        DecodeCase{"F1 to F4", {"\x1bOP\x1bOS\x1b[11~\x1b[1;5P"}, {0, 0, 0, 0}},
-        DecodeCase{"F5 to F10", {"\x1b[15~\x1b[17~\x1b[21~"}, {0, 0, 0}},
-        DecodeCase{"F11 and F12", {"\x1b[23~\x1b[24;2~"}, {224, 224}},
-        DecodeCase{"Linux console F1 and F5", {"\x1b[[A\x1b[[E"}, {0, 0}},
-        DecodeCase{"Alt with a letter", {"\x1bx"}, {0}},
-        DecodeCase{"Alt with Esc", {"\x1b\x1b"}, {0}}, DecodeCase{"Shift+Tab", {"\x1b[Z"}, {'\t'}},
+                   {kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey,
+                    kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey}},
+        DecodeCase{"F1 to F4",
+                   {"\x1bOP\x1bOS\x1b[11~\x1b[1;5P"},
+                   {kFunctionKey, kFunctionKey, kFunctionKey, kFunctionKey}},
+        DecodeCase{
+            "F5 to F10", {"\x1b[15~\x1b[17~\x1b[21~"}, {kFunctionKey, kFunctionKey, kFunctionKey}},
+        DecodeCase{"F11 and F12", {"\x1b[23~\x1b[24;2~"}, {kExtendedKey, kExtendedKey}},
+        DecodeCase{"Linux console F1 and F5", {"\x1b[[A\x1b[[E"}, {kFunctionKey, kFunctionKey}},
+        DecodeCase{"Alt with a letter", {"\x1bx"}, {kFunctionKey}},
+        DecodeCase{"Alt with Esc", {"\x1b\x1b"}, {kFunctionKey}},
+        DecodeCase{"Shift+Tab", {"\x1b[Z"}, {'\t'}},
         DecodeCase{"keypad in application mode", {"\x1bOM\x1bOp\x1bOk"}, {'\r', '0', '+'}},
         DecodeCase{"X10 mouse report is no key", {"\x1b[M !!a"}, {'a'}},
         DecodeCase{"SGR mouse report is no key", {"\x1b[<0;10;5M\x1b[<0;10;5mb"}, {'b'}},
@@ -69,9 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\xd0\x96"
                     "e\xe2\x82\xac"},
                    {0xd0, 'e', 0xe2}},
-        DecodeCase{"cut-off sequences still end", {"\x1b[", "\x1b[1;", "\x1bO"}, {0, 0, 0}},
-        DecodeCase{"keys typed ahead in one burst", {"ab\x1b[Ac"}, {'a', 'b', 224, 'c'}},
-        DecodeCase{"overlong parameters", {"\x1b[" + std::string(100, '1') + "~x"}, {0, 'x'}}),
+        DecodeCase{"cut-off sequences still end",
+                   {"\x1b[", "\x1b[1;", "\x1bO"},
+                   {kFunctionKey, kFunctionKey, kFunctionKey}},
+        DecodeCase{"keys typed ahead in one burst", {"ab\x1b[Ac"}, {'a', 'b', kExtendedKey, 'c'}},
+        DecodeCase{
+            "overlong parameters", {"\x1b[" + std::string(100, '1') + "~x"}, {kFunctionKey, 'x'}}),
     [](const ::testing::TestParamInfo<DecodeCase>& param) {
       std::string name;
       for (char c : std::string(param.param.name))

@@ -1,11 +1,10 @@
 #include "console/key_event.h"
 
+#include "console/console.h"
+
 namespace teller {
 
 namespace {
-
-constexpr int kFunctionCode = 0;
-constexpr int kExtendedCode = 224;
 
 bool isFunctionKey(std::uint16_t key) {
   return key >= kVkF1 && key <= kVkF12;
@@ -38,14 +37,14 @@ std::optional<int> endingKeyCode(const KeyEvent& event) {
   // With Alt the console's codes for these keys all begin with 0, as Alt with an escape
   // sequence does on a POSIX terminal.
   if (isFunctionKey(key)) {
-    return (key == kVkF11 || key == kVkF12) && !event.alt ? kExtendedCode : kFunctionCode;
+    return (key == kVkF11 || key == kVkF12) && !event.alt ? kExtendedKey : kFunctionKey;
   }
   if (isCursorKey(key)) {
     // Alt with the keypad types a character by its number; the digits are no keys.
     if (event.alt && !event.enhanced) return std::nullopt;
-    return event.enhanced && !event.alt ? kExtendedCode : kFunctionCode;
+    return event.enhanced && !event.alt ? kExtendedKey : kFunctionKey;
   }
-  if ((event.alt || event.ctrl) && hasCombinationCode(key)) return kFunctionCode;
+  if ((event.alt || event.ctrl) && hasCombinationCode(key)) return kFunctionKey;
   return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "console/console.h"
+
 namespace teller {
 namespace {
 
@@ -49,45 +51,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ExtendedKeys, EndingKeyCodeTest,
-    ::testing::Values(EventCase{"F1", event(kVkF1, 0), 0}, EventCase{"F10", event(kVkF10, 0), 0},
-                      EventCase{"F11", event(kVkF11, 0), 224},
-                      EventCase{"F12", event(kVkF12, 0), 224},
-                      EventCase{"Ctrl+F5", event(kVkF1 + 4, 0, kCtrl), 0},
-                      EventCase{"Ctrl+F12", event(kVkF12, 0, kCtrl), 224},
-                      EventCase{"Alt+F11", event(kVkF11, 0, kAlt), 0},
-                      EventCase{"Up", event(kVkUp, 0, kEnhanced), 224},
-                      EventCase{"Left", event(kVkLeft, 0, kEnhanced), 224},
-                      EventCase{"Home", event(kVkHome, 0, kEnhanced), 224},
-                      EventCase{"Page Down", event(kVkNext, 0, kEnhanced), 224},
-                      EventCase{"Insert", event(kVkInsert, 0, kEnhanced), 224},
-                      EventCase{"Delete", event(kVkDelete, 0, kEnhanced), 224},
-                      EventCase{"Ctrl+Right", event(kVkRight, 0, kEnhanced | kCtrl), 224},
-                      EventCase{"Alt+Down", event(kVkDown, 0, kEnhanced | kAlt), 0},
-                      EventCase{"keypad 8 with Num Lock off", event(kVkUp, 0), 0},
-                      EventCase{"keypad 1 with Num Lock off", event(kVkEnd, 0), 0},
-                      EventCase{"keypad 0 with Num Lock off", event(kVkInsert, 0), 0},
-                      EventCase{"keypad . with Num Lock off", event(kVkDelete, 0), 0},
+    ::testing::Values(EventCase{"F1", event(kVkF1, 0), kFunctionKey},
+                      EventCase{"F10", event(kVkF10, 0), kFunctionKey},
+                      EventCase{"F11", event(kVkF11, 0), kExtendedKey},
+                      EventCase{"F12", event(kVkF12, 0), kExtendedKey},
+                      EventCase{"Ctrl+F5", event(kVkF1 + 4, 0, kCtrl), kFunctionKey},
+                      EventCase{"Ctrl+F12", event(kVkF12, 0, kCtrl), kExtendedKey},
+                      EventCase{"Alt+F11", event(kVkF11, 0, kAlt), kFunctionKey},
+                      EventCase{"Up", event(kVkUp, 0, kEnhanced), kExtendedKey},
+                      EventCase{"Left", event(kVkLeft, 0, kEnhanced), kExtendedKey},
+                      EventCase{"Home", event(kVkHome, 0, kEnhanced), kExtendedKey},
+                      EventCase{"Page Down", event(kVkNext, 0, kEnhanced), kExtendedKey},
+                      EventCase{"Insert", event(kVkInsert, 0, kEnhanced), kExtendedKey},
+                      EventCase{"Delete", event(kVkDelete, 0, kEnhanced), kExtendedKey},
+                      EventCase{"Ctrl+Right", event(kVkRight, 0, kEnhanced | kCtrl), kExtendedKey},
+                      EventCase{"Alt+Down", event(kVkDown, 0, kEnhanced | kAlt), kFunctionKey},
+                      EventCase{"keypad 8 with Num Lock off", event(kVkUp, 0), kFunctionKey},
+                      EventCase{"keypad 1 with Num Lock off", event(kVkEnd, 0), kFunctionKey},
+                      EventCase{"keypad 0 with Num Lock off", event(kVkInsert, 0), kFunctionKey},
+                      EventCase{"keypad . with Num Lock off", event(kVkDelete, 0), kFunctionKey},
                       EventCase{"release of Up", event(kVkUp, 0, kEnhanced | kReleased), kGoesOn},
                       EventCase{"release of F1", event(kVkF1, 0, kReleased), kGoesOn}));
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, EndingKeyCodeTest,
-    ::testing::Values(EventCase{"Ctrl+2", event(kVk0 + 2, 0, kCtrl), 0},
-                      EventCase{"Alt+Q typing nothing", event(0x51, 0, kAlt), 0},
-                      EventCase{"Ctrl+Alt+Z typing nothing", event(kVkZ, 0, kAlt | kCtrl), 0},
-                      EventCase{"Alt+9", event(kVk9, 0, kAlt), 0},
-                      EventCase{"Ctrl+Tab", event(kVkTab, 0, kCtrl), 0},
-                      EventCase{"Alt+Backspace", event(kVkBack, 0, kAlt), 0},
-                      EventCase{"Alt+-", event(kVkOemMinus, 0, kAlt), 0},
-                      EventCase{"Ctrl+`", event(kVkOem3, 0, kCtrl), 0},
-                      EventCase{"Ctrl+'", event(kVkOem7, 0, kCtrl), 0},
-                      EventCase{"Ctrl+keypad *", event(kVkMultiply, 0, kCtrl), 0},
-                      EventCase{"Ctrl+keypad /", event(kVkDivide, 0, kEnhanced | kCtrl), 0},
-                      EventCase{"a letter typing nothing, no Alt or Ctrl", event(kVkA, 0), kGoesOn},
-                      EventCase{"Alt with keypad 5 (typing by number)",
-                                event(kVkNumpad0 + 5, 0, kAlt), kGoesOn},
-                      EventCase{"Alt with keypad 1, Num Lock off", event(kVkEnd, 0, kAlt), kGoesOn},
-                      EventCase{"Ctrl+Space typing nothing", event(kVkSpace, 0, kCtrl), kGoesOn}));
+    ::testing::Values(
+        EventCase{"Ctrl+2", event(kVk0 + 2, 0, kCtrl), kFunctionKey},
+        EventCase{"Alt+Q typing nothing", event(0x51, 0, kAlt), kFunctionKey},
+        EventCase{"Ctrl+Alt+Z typing nothing", event(kVkZ, 0, kAlt | kCtrl), kFunctionKey},
+        EventCase{"Alt+9", event(kVk9, 0, kAlt), kFunctionKey},
+        EventCase{"Ctrl+Tab", event(kVkTab, 0, kCtrl), kFunctionKey},
+        EventCase{"Alt+Backspace", event(kVkBack, 0, kAlt), kFunctionKey},
+        EventCase{"Alt+-", event(kVkOemMinus, 0, kAlt), kFunctionKey},
+        EventCase{"Ctrl+`", event(kVkOem3, 0, kCtrl), kFunctionKey},
+        EventCase{"Ctrl+'", event(kVkOem7, 0, kCtrl), kFunctionKey},
+        EventCase{"Ctrl+keypad *", event(kVkMultiply, 0, kCtrl), kFunctionKey},
+        EventCase{"Ctrl+keypad /", event(kVkDivide, 0, kEnhanced | kCtrl), kFunctionKey},
+        EventCase{"a letter typing nothing, no Alt or Ctrl", event(kVkA, 0), kGoesOn},
+        EventCase{"Alt with keypad 5 (typing by number)", event(kVkNumpad0 + 5, 0, kAlt), kGoesOn},
+        EventCase{"Alt with keypad 1, Num Lock off", event(kVkEnd, 0, kAlt), kGoesOn},
+        EventCase{"Ctrl+Space typing nothing", event(kVkSpace, 0, kCtrl), kGoesOn}));
 
 INSTANTIATE_TEST_SUITE_P(
     KeysOfTheirOwn, EndingKeyCodeTest,

@@ -32,8 +32,6 @@ namespace teller {
 
 namespace {
 
-constexpr int kNoKeyboard = -1;
-
 // The terminal a wait has in raw mode, for the signal handlers. Written only while no
 // handler of ours is installed.
 int gTerminal = -1;

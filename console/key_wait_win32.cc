@@ -41,8 +41,6 @@ static_assert(kVkOem1 == VK_OEM_1 && kVkOemMinus == VK_OEM_MINUS && kVkOem3 == V
 static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_MENU &&
               kVkCapital == VK_CAPITAL && kVkNumLock == VK_NUMLOCK && kVkScroll == VK_SCROLL);
 
-constexpr int kNoKeyboard = -1;
-
 // The console input a wait has in mode 0, for the control handler. Written only while
 // no handler of ours is installed.
 HANDLE gInput = INVALID_HANDLE_VALUE;

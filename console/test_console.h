@@ -13,7 +13,7 @@
 
 namespace teller {
 
-/// A key source that hands out the scripted codes in order, then -1 (no keyboard), and
+/// A key source that hands out the scripted codes in order, then kNoKeyboard, and
 /// counts how often it was asked.
 class ScriptedKeys final : public KeySource {
  public:
@@ -22,7 +22,7 @@ class ScriptedKeys final : public KeySource {
 
   int waitKey() override {
     const std::size_t index = waits_++;
-    return index < codes_.size() ? codes_[index] : -1;
+    return index < codes_.size() ? codes_[index] : kNoKeyboard;
   }
 
   std::size_t waits() const { return waits_; }

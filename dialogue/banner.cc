@@ -7,9 +7,7 @@ namespace teller {
 
 namespace {
 
-constexpr int kBannerWidth = 80;
-
-constexpr std::array<std::string_view, 23> kBannerRows = {{
+constexpr std::array<std::string_view, kBannerRows> kRows = {{
     "*********************************************** ****       *********************",
     "**** * *   *******  *** *** *  ** * ************ ** ******  ********************",
     "****   * * *****   *** * **  * **   ************   *0**||***  ******************",
@@ -36,8 +34,8 @@ constexpr std::array<std::string_view, 23> kBannerRows = {{
 }};
 
 constexpr bool allRowsFit() {
-  for (std::string_view row : kBannerRows) {
-    if (row.size() != kBannerWidth) return false;
+  for (std::string_view row : kRows) {
+    if (row.size() != static_cast<std::size_t>(kBannerWidth)) return false;
   }
   return true;
 }
@@ -47,9 +45,9 @@ static_assert(allRowsFit(), "every banner row fills one 80-column line");
 
 void printBanner(Console& console) {
   const bool breakRows = console.columns() != 0 && console.columns() != kBannerWidth;
-  for (std::size_t i = 0; i < kBannerRows.size(); ++i) {
-    console.write(kBannerRows[i]);
-    if (breakRows && i + 1 < kBannerRows.size()) console.endLine();
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    console.write(kRows[i]);
+    if (breakRows && i + 1 < kRows.size()) console.endLine();
   }
   console.endLine();
 }

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "console/console.h"
+#include "dialogue/banner.h"
 
 namespace teller {
 namespace {
 
 const std::string kFirstRow =
     "*********************************************** ****       *********************";
-const std::string kLastRow(80, '*');
+const std::string kLastRow(kBannerWidth, '*');
 const std::string kScroll(23, '\n');
+// Where the banner ends when its rows run back to back: after its rows and one line end.
+constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
 const std::string kPrompts =
     "Vvedite  den'  vashego rogdenia. Vvedite mesyaz vashego rogdenia. "
     "Vvedite  god  vashego  rogdenia. ";
@@ -59,25 +62,25 @@ std::string bannerOf(const RunResult& r, std::size_t length) {
 TEST(Banner, RowsRunTogetherOnAnEightyColumnScreenOrWithoutTerminal) {
   for (int columns : {0, 80}) {
     const RunResult r = run("", columns);
-    const std::string banner = bannerOf(r, 23 * 80 + 1);
-    EXPECT_EQ(banner.substr(0, 80), kFirstRow) << columns;
-    EXPECT_EQ(banner.substr(22 * 80), kLastRow + "\n") << columns;
-    EXPECT_EQ(banner.find('\n'), 23u * 80u) << columns;
+    const std::string banner = bannerOf(r, kBannerEnd);
+    EXPECT_EQ(banner.substr(0, kBannerWidth), kFirstRow) << columns;
+    EXPECT_EQ(banner.substr(kBannerEnd - 1 - kBannerWidth), kLastRow + "\n") << columns;
+    EXPECT_EQ(banner.find('\n'), kBannerEnd - 1) << columns;
   }
 }
 
 TEST(Banner, EachRowGetsItsOwnLineOnAnyOtherWidth) {
   for (int columns : {100, 132, 40}) {
     const RunResult r = run("", columns);
-    std::istringstream lines(bannerOf(r, 23 * 81));
+    std::istringstream lines(bannerOf(r, kBannerEnd + kBannerRows - 1));
     std::string line;
     int count = 0;
     while (std::getline(lines, line)) {
-      EXPECT_EQ(line.size(), 80u) << "row " << count + 1 << " at " << columns;
+      EXPECT_EQ(line.size(), std::size_t{kBannerWidth}) << "row " << count + 1 << " at " << columns;
       ++count;
     }
-    EXPECT_EQ(count, 23) << columns;
-    EXPECT_EQ(bannerOf(r, 80), kFirstRow);
+    EXPECT_EQ(count, kBannerRows) << columns;
+    EXPECT_EQ(bannerOf(r, kBannerWidth), kFirstRow);
   }
 }
 
@@ -85,10 +88,10 @@ TEST(RunProgram, PausesAfterTheBannerAndAtTheEnd) {
   const RunResult r = run("2 1 1950\n");
   EXPECT_EQ(r.status, kExitOrdinary);
   ASSERT_EQ(r.pausesAt.size(), 2u);
-  EXPECT_EQ(r.pausesAt[0], 23u * 80u + 1u);   // right after the banner, before the scroll
+  EXPECT_EQ(r.pausesAt[0], kBannerEnd);       // right after the banner, before the scroll
   EXPECT_EQ(r.pausesAt[1], r.output.size());  // after the last verdict
   // A date with no remark: the reading starts right under the prompts' scroll.
-  const std::string afterBanner = r.output.substr(23 * 80 + 1);
+  const std::string afterBanner = r.output.substr(kBannerEnd);
   EXPECT_EQ(afterBanner.rfind(kScroll + kPrompts + kScroll + "Sami vi scitaete, chto vi ", 0), 0u);
 }
 
@@ -106,7 +109,7 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
   for (const Case& c : cases) {
     const RunResult r = run(c.input);
     EXPECT_EQ(r.status, kExitInputEnded) << c.input;
-    EXPECT_EQ(r.output.substr(23 * 80 + 1), kScroll + c.afterScroll) << c.input;
+    EXPECT_EQ(r.output.substr(kBannerEnd), kScroll + c.afterScroll) << c.input;
     EXPECT_EQ(r.pausesAt.size(), 1u) << c.input;  // only the one after the banner
   }
 }
@@ -125,7 +128,7 @@ TEST(RunProgram, SpecialDateGetsTheFixedReadingAndStatusOne) {
     const RunResult r = run(input);
     EXPECT_EQ(r.status, kExitSpecialReading) << input;
     // 23 April has no remark, so the fixed reading follows the prompts' scroll directly.
-    EXPECT_EQ(r.output.substr(23 * 80 + 1), kScroll + kPrompts + kScroll + kFixedReading) << input;
+    EXPECT_EQ(r.output.substr(kBannerEnd), kScroll + kPrompts + kScroll + kFixedReading) << input;
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
     EXPECT_EQ(r.pausesAt[1], r.output.size()) << input;
   }

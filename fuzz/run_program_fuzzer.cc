@@ -21,7 +21,7 @@ namespace {
 // when the input ends), then the most any accepted date can earn: the most remarks of one
 // day (21 March: 213 bytes), of one year (1945: 80 bytes) and the longest reading with its
 // longest row in every table (423 bytes; the special reading is shorter).
-constexpr std::size_t kBanner = 23 * 80 + 1;
+constexpr std::size_t kBanner = std::size_t{teller::kBannerRows} * teller::kBannerWidth + 1;
 constexpr std::size_t kScroll = 23;
 constexpr std::size_t kPrompts = 3 * 33;
 constexpr std::size_t kLongestEnding = 213 + 80 + 423;
