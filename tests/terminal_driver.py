@@ -172,6 +172,10 @@ class TerminalRun:
                                    [__file__, "--launch", *options, "--", *(command or [program])],
                                    dimensions=(24, columns), timeout=10)
         self.child.logfile_read = self.seen
+        # Every send follows what it answers, so pexpect's guard delays only slow the runs.
+        self.child.delaybeforesend = None
+        self.child.delayafterclose = 0.01
+        self.child.delayafterterminate = 0.01
         self.child.expect(rb"launcher: pid=(\d+)")
         self.pid = int(self.child.match.group(1))
 

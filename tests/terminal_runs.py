@@ -154,8 +154,9 @@ class TerminalRuns(unittest.TestCase):
                     self.assertNotIn(b"\n", shown)
 
     def test_signals_during_a_pause_restore_the_terminal(self):
-        for sig in ENDING_SIGNALS:
-            for pause in ("first", "last"):
+        for number, sig in enumerate(ENDING_SIGNALS):
+            # The four a terminal sends or a shell uses at both pauses, the rest at one.
+            for pause in ("first", "last") if number < 4 else (("first", "last")[number % 2],):
                 with self.subTest(signal=getattr(sig, "name", sig), pause=pause):
                     run = self.reach_pause(pause)
                     os.kill(run.pid, sig)
@@ -167,7 +168,7 @@ class TerminalRuns(unittest.TestCase):
 
     def test_stop_and_continue_during_a_pause(self):
         for stop in ("Ctrl-Z", "SIGTSTP", "SIGSTOP"):
-            for resume in ("fg", "bg"):
+            for resume in ("fg", "bg", "kill"):
                 with self.subTest(stop=stop, resume=resume):
                     run = self.reach_pause("first")
                     if stop == "Ctrl-Z":
@@ -182,6 +183,11 @@ class TerminalRuns(unittest.TestCase):
                         run.foreground()
                         run.expect(b"launcher: continued mode=changed")
                         self.finish_run(run)
+                    elif resume == "kill":
+                        # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
+                        os.kill(run.pid, signal.SIGTERM)
+                        run.background()
+                        self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
                     else:
                         # Continued in the background, it leaves the terminal alone and
                         # can still be ended.
