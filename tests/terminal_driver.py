@@ -46,17 +46,18 @@ def launch(argv):
     signal.signal(signal.SIGTTOU, signal.SIG_IGN)  # to hand the terminal back and forth
 
     pipe = os.pipe() if stdout_mode == "broken-pipe" else None
-    held = os.pipe() if "--hold" in options else None
+    # The program waits for the launcher's word, so that nothing it writes comes before the
+    # launcher's report of its pid, and so that --hold can hold it back longer.
+    held = os.pipe()
     pid = os.fork()
     if pid == 0:
         if job != "none":
             os.setpgid(0, 0)
         if job == "fg":
             os.tcsetpgrp(tty, os.getpgrp())
-        if held:
-            os.close(held[1])
-            os.read(held[0], 1)  # until the launcher lets go
-            os.close(held[0])
+        os.close(held[1])
+        os.read(held[0], 1)  # until the launcher lets go
+        os.close(held[0])
         # Start the program with the dispositions a shell gives it (Python ignores SIGPIPE).
         signal.signal(signal.SIGTTOU, signal.SIG_DFL)
         signal.signal(signal.SIGPIPE, signal.SIG_DFL)
@@ -77,16 +78,23 @@ def launch(argv):
             os.close(pipe[1])
         os.execvp(command[0], command)
     if job != "none":
-        os.setpgid(pid, pid)
-    state = {"foreground": job == "fg", "stopped": False, "held": None}
-    if held:
-        os.close(held[0])
-        state["held"] = held[1]
+        try:
+            os.setpgid(pid, pid)  # as the child does itself: whichever comes first
+        except PermissionError:
+            pass  # the child has already done it and started the program
+    os.close(held[0])
+    state = {"foreground": job == "fg", "stopped": False, "held": held[1]}
+
+    def release():
+        """Lets a held program start; False if it has started already."""
+        if state["held"] is None:
+            return False
+        os.close(state["held"])
+        state["held"] = None
+        return True
 
     def to_foreground(*_):
-        if state["held"] is not None:
-            os.close(state["held"])
-            state["held"] = None
+        if release():
             return
         os.tcsetpgrp(tty, pid)
         state["foreground"] = True
@@ -109,6 +117,8 @@ def launch(argv):
     signal.signal(signal.SIGUSR1, to_foreground)
     signal.signal(signal.SIGUSR2, to_background)
     report(f"pid={pid}")
+    if "--hold" not in options:
+        release()
     if pipe:
         # Take the banner, then go away: the program's next write meets a broken pipe.
         os.close(pipe[1])

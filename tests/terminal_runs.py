@@ -66,6 +66,7 @@ class TerminalRuns(unittest.TestCase):
     def test_space_and_arrow_end_the_pauses_without_echo(self):
         run = self.run_in_terminal()
         run.expect(BANNER_END + b"\r\n")
+        wait_until_raw(run)  # or the terminal would still echo the key
         run.send(b" ")
         # Only the scroll stands between the banner and the first prompt: no echoed key,
         # only the request to bracket pastes during the pause and its end.
