@@ -97,8 +97,9 @@ ReadResult Console::readInt(std::int32_t& value) {
 int Console::waitKey(std::string_view hint) {
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
-  const bool showHint = screen_.terminal && !hint.empty() &&
-                        (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
+  const bool showHint =
+      screen_.terminal && !hint.empty() &&
+      (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
   if (showHint) write(hint);
   out_.flush();
   const int code = keys_.waitKey();
