@@ -60,7 +60,7 @@ class InputBuffer final : public std::streambuf {
  private:
   std::istream& owner_;
   int error_ = 0;
-  char buffer_[kBufferSize];
+  char buffer_[kBufferSize] = {};
 };
 
 class OutputBuffer final : public std::streambuf {
@@ -105,7 +105,7 @@ class OutputBuffer final : public std::streambuf {
   }
 
   int error_ = 0;
-  char buffer_[kBufferSize];
+  char buffer_[kBufferSize] = {};
 };
 
 class InputStream final : public std::istream {
