@@ -166,12 +166,13 @@ class ConsoleKeys final : public KeySource {
       DWORD got = 0;
       if (!PeekConsoleInputW(input_, &record, 1, &got) || got != 1) return;
       if (record.EventType != KEY_EVENT) return;
-      const WCHAR character = record.Event.KeyEvent.uChar.UnicodeChar;
-      const bool second = isLowSurrogate(character);
+      const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+      const bool second = isLowSurrogate(key.uChar.UnicodeChar);
       // Also the release of the first half, should it come between them.
-      if (!second && !isHighSurrogate(character)) return;
+      const bool firstReleased = isHighSurrogate(key.uChar.UnicodeChar) && !key.bKeyDown;
+      if (!second && !firstReleased) return;
       if (!ReadConsoleInputW(input_, &record, 1, &got)) return;
-      if (second && record.Event.KeyEvent.bKeyDown) return;
+      if (second && key.bKeyDown) return;
     }
   }
 
