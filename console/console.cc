@@ -122,4 +122,8 @@ int Console::advance() {
   return in_.rdbuf()->sgetc();
 }
 
+void Console::discardTypedAhead() {
+  keys_.discardTypedAhead();
+}
+
 }  // namespace teller
