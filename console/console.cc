@@ -17,10 +17,17 @@ bool isDigit(int c) {
   return c >= '0' && c <= '9';
 }
 
+// What people type between the day, month and year of a date.
+bool isDateSeparator(int c) {
+  return c == '.' || c == '/' || c == '-';
+}
+
+using Traits = std::char_traits<char>;
+
 }  // namespace
 
 Console::Console(std::istream& in, std::ostream& out, KeySource& keys, Screen screen)
-    : in_(in), out_(out), keys_(keys), screen_(screen) {}
+    : in_(in), out_(out), keys_(keys), screen_(screen), heldBack_(Traits::eof()) {}
 
 void Console::write(std::string_view text) {
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -43,26 +50,26 @@ ReadResult Console::readInt(std::int32_t& value) {
   out_.flush();
   // Once the input has ended it stays ended: at a terminal a second Ctrl+D must not be
   // needed, and a pipe has nothing more to give.
-  if (inputEnded_) return ReadResult::kEnded;
+  if (inputState_ != ReadResult::kNumber) return inputState_;
+  // With the prompt lost, waiting for its answer would leave the user before a blank screen.
+  if (!out_) return inputState_ = ReadResult::kFailed;
 
-  using Traits = std::char_traits<char>;
-  std::streambuf& in = *in_.rdbuf();
-  int c = in.sgetc();
-  while (c != Traits::eof() && isBlank(c)) c = in.snextc();
+  int c = peek();
+  while (c != Traits::eof() && isBlank(c)) c = advance();
   if (c == Traits::eof()) {
-    inputEnded_ = true;
-    return ReadResult::kEnded;
+    inputState_ = in_.bad() ? ReadResult::kFailed : ReadResult::kEnded;
+    return inputState_;
   }
 
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
-    c = in.snextc();
+    c = advance();
   }
   if (!isDigit(c)) {
     // Swallow the whole word, so that it counts as one wrong answer and the next read
     // starts on fresh input instead of meeting the same word again.
-    while (c != Traits::eof() && !isBlank(c)) c = in.snextc();
+    while (c != Traits::eof() && !isBlank(c)) c = advance();
     return ReadResult::kNotANumber;
   }
 
@@ -72,8 +79,12 @@ ReadResult Console::readInt(std::int32_t& value) {
   std::int64_t magnitude = 0;
   while (isDigit(c)) {
     if (magnitude < kBeyondRange) magnitude = magnitude * 10 + (c - '0');
-    c = in.snextc();
+    c = advance();
   }
+  // 15.05.1990: a separator with a digit after it goes the way of a blank. Any other one
+  // stays for the next read, where a '-' is a sign again and a lone '.' a word.
+  if (isDateSeparator(c) && !isDigit(advance())) heldBack_ = c;
+
   const std::int64_t signedValue = negative ? -magnitude : magnitude;
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -83,9 +94,36 @@ ReadResult Console::readInt(std::int32_t& value) {
   return ReadResult::kNumber;
 }
 
-int Console::waitKey() {
+int Console::waitKey(std::string_view hint) {
+  // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
+  // where a carriage return can take it away again without any escape sequence.
+  const bool showHint =
+      screen_.terminal && !hint.empty() &&
+      (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
+  if (showHint) write(hint);
   out_.flush();
-  return keys_.waitKey();
+  const int code = keys_.waitKey();
+  if (showHint) {
+    out_.put('\r');
+    write(std::string(hint.size(), ' '));
+    out_.put('\r');
+    out_.flush();
+  }
+  return code;
+}
+
+int Console::peek() {
+  return heldBack_ != Traits::eof() ? heldBack_ : in_.rdbuf()->sgetc();
+}
+
+int Console::advance() {
+  if (heldBack_ == Traits::eof()) return in_.rdbuf()->snextc();
+  heldBack_ = Traits::eof();
+  return in_.rdbuf()->sgetc();
+}
+
+void Console::discardTypedAhead() {
+  keys_.discardTypedAhead();
 }
 
 }  // namespace teller

@@ -19,6 +19,10 @@ class KeySource {
   virtual ~KeySource() = default;
   /// Waits for one key press and returns its code; kNoKeyboard at once when there is none.
   virtual int waitKey() = 0;
+  /// Throws away whatever has been typed and not yet read, so that it reaches nobody who
+  /// reads the keyboard later (the shell, once the program has ended). Without a keyboard,
+  /// or where each waitKey() already does this itself, nothing.
+  virtual void discardTypedAhead() {}
 };
 
 /// What the program knows of the screen its output shows on.
@@ -36,6 +40,9 @@ enum class ReadResult {
   kNumber,      ///< a number; the value was stored
   kNotANumber,  ///< a word without digits, now consumed; the value is left as it was
   kEnded,       ///< the input ended before a number began; every later read ends too
+  /// Standard input could not be read (an error, not its end), or the output can no longer
+  /// be written, so no answer could be asked for; every later read fails too.
+  kFailed,
 };
 
 /// How many line ends scroll() writes: enough to move a screenful of old text away.
@@ -58,19 +65,37 @@ class Console {
   void scroll();
   /// Flushes the output, then reads one plain decimal number, optionally signed. Leading
   /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.
-  /// Whatever follows the digits stays for the next read.
+  /// A '.', '/' or '-' between its digits and the next number's is taken as a blank is,
+  /// so 15.05.1990 gives three numbers. Whatever else follows the digits stays for the
+  /// next read. An input stream in the bad state at its end has failed rather than ended.
   ReadResult readInt(std::int32_t& value);
-  /// Waits for one key press and returns its code, or kNoKeyboard when there is none.
-  int waitKey();
+  /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
+  /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
+  /// comes, the cursor back at the line's start; a file or a pipe never gets it.
+  int waitKey(std::string_view hint = {});
+  /// Whether a read has failed: standard input gave an error or the output could not be
+  /// written. Then every later read fails too.
+  bool failed() const { return inputState_ == ReadResult::kFailed; }
+  /// Throws away the keys typed and not yet read (see KeySource::discardTypedAhead).
+  void discardTypedAhead();
   /// What the output shows on.
   const Screen& screen() const { return screen_; }
 
  private:
+  /// The next input character without taking it, EOF at the end.
+  int peek();
+  /// Takes the next input character and returns the one after it.
+  int advance();
+
   std::istream& in_;
   std::ostream& out_;
   KeySource& keys_;
   Screen screen_;
-  bool inputEnded_ = false;
+  /// kNumber while reading goes on; kEnded or kFailed once the input is over for good.
+  ReadResult inputState_ = ReadResult::kNumber;
+  /// A separator taken from the input that turned out not to stand between two numbers;
+  /// the next read starts with it. EOF when there is none.
+  int heldBack_;
 };
 
 }  // namespace teller

@@ -72,7 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"- + -x +7", {{kWord, 77}, {kWord, 77}, {kWord, 77}, {kNum, 7}}},
         // What follows the digits is met by the next read.
         ReadCase{"15x 5", {{kNum, 15}, {kWord, 77}, {kNum, 5}}},
-        ReadCase{"1-2", {{kNum, 1}, {kNum, -2}}},
+        // A date typed with dots, slashes or dashes: between two numbers they part them as
+        // a blank does.
+        ReadCase{"15.05.1990\n", {{kNum, 15}, {kNum, 5}, {kNum, 1990}, {kEnd, 77}}},
+        ReadCase{"15/5/1990", {{kNum, 15}, {kNum, 5}, {kNum, 1990}, {kEnd, 77}}},
+        ReadCase{"15-05-1990", {{kNum, 15}, {kNum, 5}, {kNum, 1990}, {kEnd, 77}}},
+        ReadCase{"-4-5 15 -4", {{kNum, -4}, {kNum, 5}, {kNum, 15}, {kNum, -4}}},
+        // Anywhere else they are what they always were: a sign, or part of a word.
+        ReadCase{"15. 5", {{kNum, 15}, {kWord, 77}, {kNum, 5}}},
+        ReadCase{"15- 4", {{kNum, 15}, {kWord, 77}, {kNum, 4}}},
+        ReadCase{
+            "1..2 3.-4 7.",
+            {{kNum, 1}, {kWord, 77}, {kNum, 3}, {kWord, 77}, {kNum, 7}, {kWord, 77}, {kEnd, 77}}},
         // A number cut off by the end of input still counts; then the input has ended.
         ReadCase{"1990", {{kNum, 1990}, {kEnd, 77}, {kEnd, 77}}}, ReadCase{"", {{kEnd, 77}}},
         ReadCase{" \n\t ", {{kEnd, 77}}}, ReadCase{"abc", {{kWord, 77}, {kEnd, 77}}}));
@@ -85,6 +96,55 @@ TEST(ReadInt, EndedInputStaysEnded) {
   t.in.str("5");
   EXPECT_EQ(t.console.readInt(value), ReadResult::kEnded);
   EXPECT_EQ(value, 1);
+}
+
+TEST(ReadInt, AReadErrorIsNotTheEndOfInput) {
+  // The stream's bad state marks an error; what was read before it still counts.
+  TestConsole t("15");
+  t.in.setstate(std::ios::badbit);
+  std::int32_t value = 1;
+  EXPECT_EQ(t.console.readInt(value), ReadResult::kNumber);
+  EXPECT_EQ(value, 15);
+  EXPECT_FALSE(t.console.failed());
+  EXPECT_EQ(t.console.readInt(value), ReadResult::kFailed);
+  EXPECT_TRUE(t.console.failed());
+  EXPECT_EQ(t.console.readInt(value), ReadResult::kFailed);
+  EXPECT_EQ(value, 15);
+}
+
+TEST(ReadInt, NothingIsReadOnceTheOutputFails) {
+  // Nobody would see the prompt the answer is for.
+  TestConsole t("15 5 1990\n");
+  t.out.setstate(std::ios::badbit);
+  std::int32_t value = 1;
+  EXPECT_EQ(t.console.readInt(value), ReadResult::kFailed);
+  EXPECT_EQ(value, 1);
+  EXPECT_TRUE(t.console.failed());
+}
+
+TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
+  struct Case {
+    Screen screen;
+    bool shown;
+  };
+  const Case cases[] = {
+      {{true, 80, false}, true},  {{true, 0, false}, true},  // width unknown
+      {{true, 80, true}, true},   {{true, 12, false}, true},
+      {{true, 11, false}, false},  // it would fill the line, out of the carriage return's reach
+      {{false, 0, false}, false},  // a file or a pipe
+  };
+  for (const Case& c : cases) {
+    TestConsole t("", c.screen, {'k'});
+    t.console.write("text\n");
+    EXPECT_EQ(t.console.waitKey("Press a key"), 'k');
+    const std::string shown = c.shown ? "Press a key\r           \r" : "";
+    EXPECT_EQ(t.output(), "text\n" + shown) << c.screen.columns;
+    // During the pause the hint stood there, after everything else.
+    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 16u : 5u}) << c.screen.columns;
+  }
+  TestConsole t("", Screen{true, 80, false}, {'k'});
+  EXPECT_EQ(t.console.waitKey(), 'k');
+  EXPECT_EQ(t.output(), "");
 }
 
 TEST(ReadInt, FlushesThePromptFirst) {

@@ -308,6 +308,8 @@ class TerminalKeys final : public KeySource {
       if (outcome == ReadOutcome::kClosed) return fail();
       const KeyStep step = outcome == ReadOutcome::kByte ? decoder.feed(byte) : decoder.timedOut();
       if (step.done) {
+        // A byte the decoder hands back (step.reuseByte) would begin the next key; it was
+        // typed after this one, so it goes with the rest.
         raw.discardTypedAhead();
         return step.code;
       }

@@ -45,7 +45,11 @@ static_assert(allRowsFit(), "every banner row fills one 80-column line");
 
 void printBanner(Console& console) {
   const Screen& screen = console.screen();
-  const bool breakRows = screen.columns != 0 && screen.columns != kBannerWidth;
+  // A terminal gets a line end after every row, so that one that reflows its text on a
+  // resize keeps the rows apart; at the edge of an xterm-type screen the line end only
+  // moves on. The Windows console is already on the next line after a full row, so at
+  // exactly its width the rows go back to back there, as into a file or a pipe.
+  const bool breakRows = screen.terminal && !(screen.wrapsAtEdge && screen.columns == kBannerWidth);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     console.write(kRows[i]);
     if (breakRows && i + 1 < kRows.size()) console.endLine();

@@ -8,9 +8,10 @@ namespace teller {
 constexpr int kBannerRows = 23;
 constexpr int kBannerWidth = 80;
 
-/// Writes the 23-row title banner and ends its line. The rows are 80 columns wide and
-/// are written back to back, as they fill an 80-column screen exactly; on a terminal of
-/// another known width each row gets a line end of its own so the picture holds together.
+/// Writes the 23-row title banner and ends its line. The rows are 80 columns wide. Into a
+/// file or a pipe they go back to back; on a terminal each row gets a line end of its own,
+/// except on a screen that wraps at its edge (the Windows console) exactly 80 columns wide,
+/// which full rows fill line by line already.
 void printBanner(Console& console);
 
 }  // namespace teller

@@ -19,7 +19,7 @@ static_assert(kDayPrompt.size() == kMonthPrompt.size() &&
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).
 constexpr std::int32_t kNonsense = std::numeric_limits<std::int32_t>::min();
 
-// Prompts and reads one answer; false when the input has ended.
+// Prompts and reads one answer; false when the input has ended or failed.
 bool ask(Console& console, std::string_view prompt, std::int32_t& answer) {
   console.write(prompt);
   switch (console.readInt(answer)) {
@@ -29,6 +29,7 @@ bool ask(Console& console, std::string_view prompt, std::int32_t& answer) {
       answer = kNonsense;
       return true;
     case ReadResult::kEnded:
+    case ReadResult::kFailed:
       break;
   }
   return false;

@@ -9,7 +9,7 @@ namespace teller {
 
 /// Asks for day, month and year until they make a possible date, scolding every impossible
 /// one with the message of the first rule it breaks. Returns the accepted date, or nothing
-/// when the input ends before an attempt is complete.
+/// when the input ends or fails before an attempt is complete (console.failed() tells which).
 std::optional<BirthDate> askBirthDate(Console& console);
 
 }  // namespace teller

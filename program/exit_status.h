@@ -6,5 +6,7 @@ namespace teller {
 constexpr int kExitOrdinary = 0;        ///< a date was read and its fortune told
 constexpr int kExitSpecialReading = 1;  ///< the special date got its special reading
 constexpr int kExitInputEnded = 2;      ///< the input ended before a date was given
+/// Standard input could not be read or standard output not written (sysexits' EX_IOERR).
+constexpr int kExitIoError = 74;
 
 }  // namespace teller

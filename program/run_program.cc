@@ -1,6 +1,7 @@
 #include "program/run_program.h"
 
 #include <optional>
+#include <string_view>
 
 #include "dialogue/banner.h"
 #include "dialogue/date_entry.h"
@@ -11,20 +12,30 @@
 
 namespace teller {
 
+namespace {
+
+// Shown on a terminal while a pause waits, and wiped out by the key.
+constexpr std::string_view kKeyHint = "Nagmite lubuu klavishu...";
+
+}  // namespace
+
 int runProgram(Console& console) {
   printBanner(console);
-  console.waitKey();
+  console.waitKey(kKeyHint);
   console.scroll();
 
   const std::optional<BirthDate> date = askBirthDate(console);
   if (!date) {
     // Leave the shell prompt on a line of its own after the unanswered prompt.
     console.endLine();
-    return kExitInputEnded;
+    return console.failed() ? kExitIoError : kExitInputEnded;
   }
 
   const int status = tellFortune(console, *date);
-  console.waitKey();
+  console.waitKey(kKeyHint);
+  // Keys typed after the last one (a paste, a key held down) would otherwise be read by
+  // the shell as soon as the program ends.
+  console.discardTypedAhead();
   return status;
 }
 

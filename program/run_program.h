@@ -7,7 +7,8 @@
 namespace teller {
 
 /// One whole fortune-telling: banner, pause, the date dialogue, the date's fortune, and
-/// the last pause. Returns the exit status.
+/// the last pause; on a terminal each pause shows a hint meanwhile. Returns the exit
+/// status, kExitIoError when the console failed before a date was given.
 int runProgram(Console& console);
 
 /// Tells the fortune of an accepted date: its remarks, then the special reading or the

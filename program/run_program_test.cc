@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,49 +22,90 @@ const std::string kPrompts =
     "Vvedite  den'  vashego rogdenia. Vvedite mesyaz vashego rogdenia. "
     "Vvedite  god  vashego  rogdenia. ";
 
+// The hint a pause shows on a terminal, and how it is wiped out when the key comes.
+const std::string kHint = "Nagmite lubuu klavishu...";
+const std::string kHintWiped = kHint + "\r" + std::string(kHint.size(), ' ') + "\r";
+
 struct RunResult {
   int status = -1;
   std::string output;
   std::vector<std::size_t> pausesAt;
+  std::vector<std::size_t> discardsAfter;  // how many pauses had been at each discarding
 };
 
-RunResult run(const std::string& input, int columns = 0) {
-  TestConsole t(input, Screen{columns != 0, columns, false}, {' ', ' '});
+RunResult run(const std::string& input, Screen screen = {}) {
+  TestConsole t(input, screen, {' ', ' '});
   RunResult result;
   result.status = runProgram(t.console);
   result.output = t.output();
   result.pausesAt = t.keys.pausesAt();
+  result.discardsAfter = t.keys.discardsAfter();
   return result;
 }
 
-// The banner as it stands at the start of a run's output, up to its closing line end.
-std::string bannerOf(const RunResult& r, std::size_t length) {
-  return r.output.substr(0, length);
-}
-
-TEST(Banner, RowsRunTogetherOnAnEightyColumnScreenOrWithoutTerminal) {
-  for (int columns : {0, 80}) {
-    const RunResult r = run("", columns);
-    const std::string banner = bannerOf(r, kBannerEnd);
-    EXPECT_EQ(banner.substr(0, kBannerWidth), kFirstRow) << columns;
-    EXPECT_EQ(banner.substr(kBannerEnd - 1 - kBannerWidth), kLastRow + "\n") << columns;
-    EXPECT_EQ(banner.find('\n'), kBannerEnd - 1) << columns;
-  }
-}
-
-TEST(Banner, EachRowGetsItsOwnLineOnAnyOtherWidth) {
-  for (int columns : {100, 132, 40}) {
-    const RunResult r = run("", columns);
-    std::istringstream lines(bannerOf(r, kBannerEnd + kBannerRows - 1));
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) {
-      EXPECT_EQ(line.size(), std::size_t{kBannerWidth}) << "row " << count + 1 << " at " << columns;
-      ++count;
+TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
+  struct Case {
+    Screen screen;
+    bool breaks;
+  };
+  const Case cases[] = {
+      {{false, 0, false}, false},  // a file or a pipe
+      {{true, 80, false}, true},   // an xterm-type terminal holds the cursor at the edge
+      {{true, 100, false}, true}, {{true, 40, false}, true},
+      {{true, 0, false}, true},   // a terminal of unknown width
+      {{true, 80, true}, false},  // the Windows console moves on after a full row itself
+      {{true, 100, true}, true},  {{true, 132, true}, true},
+  };
+  for (const Case& c : cases) {
+    const Screen& s = c.screen;
+    const std::string what = std::to_string(s.terminal) + " " + std::to_string(s.columns) + " " +
+                             std::to_string(s.wrapsAtEdge);
+    const RunResult r = run("2 1 1950\n", s);
+    const std::size_t end =
+        kBannerEnd + (c.breaks ? std::size_t{kBannerRows} - 1 : 0);  // after its closing line end
+    const std::string banner = r.output.substr(0, end);
+    EXPECT_EQ(banner.substr(0, kBannerWidth), kFirstRow) << what;
+    EXPECT_EQ(banner.substr(end - 1 - kBannerWidth), kLastRow + "\n") << what;
+    if (c.breaks) {
+      std::istringstream lines(banner);
+      std::string line;
+      int count = 0;
+      while (std::getline(lines, line)) {
+        EXPECT_EQ(line.size(), std::size_t{kBannerWidth}) << "row " << count + 1 << " at " << what;
+        ++count;
+      }
+      EXPECT_EQ(count, kBannerRows) << what;
+    } else {
+      EXPECT_EQ(banner.find('\n'), end - 1) << what;
     }
-    EXPECT_EQ(count, kBannerRows) << columns;
-    EXPECT_EQ(bannerOf(r, kBannerWidth), kFirstRow);
+    // Right after the banner: the pause, with its hint on a terminal, then the scroll.
+    const std::string hint = s.terminal ? kHintWiped : "";
+    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
+              hint + kScroll + kPrompts)
+        << what;
+    EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHint.size() : 0)) << what;
   }
+}
+
+TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
+  const std::string kLastLines[] = {"Vi samii udachlivii!                            \n",
+                                    "U vas est' belie i chernie polosi v gizni!\n"};
+  for (const std::string input : {"23 4 1990", "15 5 1990"}) {
+    const RunResult r = run(input, Screen{true, 80, false});
+    ASSERT_EQ(r.pausesAt.size(), 2u) << input;
+    // The last pause comes after the reading, with the hint under its last line.
+    const std::string& last = kLastLines[input == "23 4 1990" ? 0 : 1];
+    const std::size_t readingEnd = r.output.size() - kHintWiped.size();
+    EXPECT_EQ(r.output.substr(readingEnd - last.size()), last + kHintWiped) << input;
+    EXPECT_EQ(r.pausesAt[1], readingEnd + kHint.size()) << input;
+  }
+}
+
+TEST(RunProgram, FailedInputEndsWithTheInputOutputStatus) {
+  TestConsole t("15 5", Screen{}, {' ', ' '});
+  t.in.setstate(std::ios::badbit);
+  EXPECT_EQ(runProgram(t.console), kExitIoError);
+  EXPECT_EQ(t.output().substr(kBannerEnd), kScroll + kPrompts + "\n");
 }
 
 TEST(RunProgram, PausesAfterTheBannerAndAtTheEnd) {
@@ -72,6 +114,8 @@ TEST(RunProgram, PausesAfterTheBannerAndAtTheEnd) {
   ASSERT_EQ(r.pausesAt.size(), 2u);
   EXPECT_EQ(r.pausesAt[0], kBannerEnd);       // right after the banner, before the scroll
   EXPECT_EQ(r.pausesAt[1], r.output.size());  // after the last verdict
+  // Nothing typed ahead is lost before the prompts; nothing is left for the shell.
+  EXPECT_EQ(r.discardsAfter, std::vector<std::size_t>{2});
   // A date with no remark: the reading starts right under the prompts' scroll.
   const std::string afterBanner = r.output.substr(kBannerEnd);
   EXPECT_EQ(afterBanner.rfind(kScroll + kPrompts + kScroll + "Sami vi scitaete, chto vi ", 0), 0u);
@@ -113,6 +157,7 @@ TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
     EXPECT_EQ(r.output.substr(kBannerEnd), kScroll + kPrompts + kScroll + kFixedReading) << input;
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
     EXPECT_EQ(r.pausesAt[1], r.output.size()) << input;
+    EXPECT_EQ(r.discardsAfter, std::vector<std::size_t>{2}) << input;
   }
 }
 

@@ -2,6 +2,7 @@
 """Runs the built program with piped input and no terminal, and checks its exact bytes and
 exit status. Usage: piped_runs.py PATH-TO-PROGRAM"""
 
+import os
 import pathlib
 import subprocess
 import sys
@@ -31,7 +32,8 @@ def after_banner(output):
 class PipedRuns(unittest.TestCase):
     def test_whole_transcript_of_fifteenth_may_1990(self):
         expected = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
-        for answers in (b"15\n5\n1990\n", b"15 5 1990", b"  15\t05\r\n1990\r\n"):
+        for answers in (b"15\n5\n1990\n", b"15 5 1990", b"  15\t05\r\n1990\r\n",
+                        b"15.05.1990\n", b"15/5/1990", b"15-05-1990\n"):
             with self.subTest(answers=answers):
                 result = run(answers)
                 self.assertEqual(result.returncode, 0)
@@ -93,6 +95,29 @@ class PipedRuns(unittest.TestCase):
         result = subprocess.run([PROGRAM], stdin=subprocess.DEVNULL, capture_output=True,
                                 timeout=20, start_new_session=True)
         self.assertEqual(result.returncode, 2)
+
+    def test_failed_writes_and_reads_are_reported(self):
+        transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([PROGRAM], input=b"15 5 1990\n", stdout=full,
+                                    stderr=subprocess.PIPE, timeout=20, start_new_session=True)
+        self.assertEqual((result.returncode, result.stderr),
+                         (74, b"fortune-teller: write error: No space left on device\n"))
+        # With standard output closed, and the date never read: the output comes first.
+        result = subprocess.run(["sh", "-c", 'exec "$0" >&-', PROGRAM], input=b"15 5 1990\n",
+                                stderr=subprocess.PIPE, timeout=20, start_new_session=True)
+        self.assertEqual((result.returncode, result.stderr),
+                         (74, b"fortune-teller: write error: Bad file descriptor\n"))
+        # Standard input that gives an error is not taken for its end.
+        directory = os.open("/", os.O_RDONLY)
+        try:
+            result = subprocess.run([PROGRAM], stdin=directory, capture_output=True, timeout=20,
+                                    start_new_session=True)
+        finally:
+            os.close(directory)
+        self.assertEqual((result.returncode, result.stderr),
+                         (74, b"fortune-teller: read error: Is a directory\n"))
+        self.assertEqual(result.stdout, transcript[:banner.LENGTH] + SCROLL + DAY + b"\n")
 
     def test_answers_from_a_file(self):
         with tempfile.TemporaryFile() as answers:

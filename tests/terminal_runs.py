@@ -20,10 +20,12 @@ PROGRAM = None
 
 LAST_ROW_START = b"v 2.3*****"
 LAST_ROW = b"*" * banner.WIDTH
-BANNER_END = LAST_ROW_START + LAST_ROW  # on an 80-column terminal
+BANNER_END = LAST_ROW_START + b"\r\n" + LAST_ROW  # on a terminal, 80 columns wide or not
 DAY = b"Vvedite  den'  vashego rogdenia. "
 LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
 UP = b"\x1b[A"
+HINT = b"Nagmite lubuu klavishu..."
+WIPE = b"\r" + b" " * len(HINT) + b"\r"  # the hint shown during a pause is wiped out after
 ESC = b"\x1b"
 CTRL_C, CTRL_BACKSLASH, CTRL_Z = b"\x03", b"\x1c", b"\x1a"
 
@@ -68,9 +70,10 @@ class TerminalRuns(unittest.TestCase):
         run.expect(BANNER_END + b"\r\n")
         wait_until_raw(run)  # or the terminal would still echo the key
         run.send(b" ")
-        # Only the scroll stands between the banner and the first prompt: no echoed key,
-        # only the request to bracket pastes during the pause and its end.
-        self.assertEqual(run.expect(DAY), PASTE_ON + PASTE_OFF + b"\r\n" * 23)
+        # Only the wiped-out hint and the scroll stand between the banner and the first
+        # prompt (and, to the terminal, the request to bracket pastes during the pause and
+        # its end): no echoed key.
+        self.assertEqual(run.expect(DAY), HINT + PASTE_ON + PASTE_OFF + WIPE + b"\r\n" * 23)
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         run.send(UP)
@@ -140,7 +143,7 @@ class TerminalRuns(unittest.TestCase):
             self.assertEqual(run.ending(), ("exit=0", "kept"))
 
     def test_banner_rows_get_line_ends_on_a_wide_terminal(self):
-        for columns, breaks in ((100, True), (80, False)):
+        for columns, breaks in ((100, True), (80, True)):
             with self.subTest(columns=columns):
                 run = self.run_in_terminal(columns=columns)
                 start = run.expect(LAST_ROW_START)
@@ -257,23 +260,27 @@ class TerminalRuns(unittest.TestCase):
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 
     def test_closed_standard_streams(self):
-        # With standard input closed, the terminal must not take its place as descriptor 0,
-        # where the date would then be read from.
-        for stream in ("stdin", "stdout"):
-            with self.subTest(closed=stream):
-                options = ("--stdin", "closed") if stream == "stdin" else (
-                    "--stdout", "closed", "--stdin", "/dev/null")
-                run = self.run_in_terminal(options=options)
-                if stream == "stdin":
-                    run.expect(BANNER_END)
-                wait_until_raw(run)
-                run.send(b" ")
-                self.assertEqual(run.ending(), ("exit=2", "kept"))
+        with self.subTest(closed="stdin"):
+            # The terminal must not take the place of standard input as descriptor 0,
+            # where the date would then be read from: the read fails instead.
+            run = self.run_in_terminal(options=("--stdin", "closed"))
+            run.expect(BANNER_END)
+            wait_until_raw(run)
+            run.send(b" ")
+            run.expect(b"fortune-teller: read error: Bad file descriptor")
+            self.assertEqual(run.ending(), ("exit=74", "kept"))
+        with self.subTest(closed="stdout"):
+            run = self.run_in_terminal(options=("--stdout", "closed", "--stdin", "/dev/null"))
+            # No pause waits with nothing to show it on, and the failed output outweighs
+            # the ended input.
+            self.assertEqual(run.ending(), ("exit=74", "kept"))
 
     def test_broken_pipe_during_the_run(self):
         run = self.run_in_terminal(options=("--stdout", "broken-pipe"))
         run.expect(b"launcher: pipe-closed")
-        run.send(b" ")  # the scroll after the pause meets the broken pipe
+        # Into a pipe nothing pauses; the prompts went into the pipe or met it broken, and
+        # if the program is still there the reading of the answer meets it broken.
+        run.send(b"15 5 1990\r")
         self.assertEqual(run.ending(), (f"signal={int(signal.SIGPIPE)}", "kept"))
 
     def test_hang_up_during_a_pause_ends_the_run(self):
@@ -292,8 +299,8 @@ class TerminalRuns(unittest.TestCase):
                 status = wait_for_end(pid)
                 self.assertIsNotNone(status, "the program kept running after the hang-up")
                 if ignore_hangup:
-                    # The pause gives up, and standard input (the same terminal) has ended.
-                    self.assertEqual(os.waitstatus_to_exitcode(status), 2)
+                    # The pause gives up, and writing to the hung-up terminal fails.
+                    self.assertEqual(os.waitstatus_to_exitcode(status), 74)
                 else:
                     self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGHUP)
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "console/console.h"
+
+namespace teller {
+
+/// The console of this process: standard input and output, and for the pauses the keyboard
+/// of the terminal that standard output shows on. When standard output is a file or a
+/// pipe, nobody sees a pause, so none waits.
+class ProcessConsole {
+ public:
+  ProcessConsole();
+
+  Console& console() { return console_; }
+
+  /// Flushes standard output and returns the exit status of a run that ended with `status`:
+  /// kExitIoError when a read of standard input or a write of standard output failed,
+  /// after one line on standard error naming the failure.
+  int finish(int status);
+
+ private:
+  Screen screen_;
+  std::unique_ptr<KeySource> keys_;
+  Console console_;
+};
+
+}  // namespace teller

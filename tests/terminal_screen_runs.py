@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Runs the built program in pseudo-terminals and in tmux, and checks what the screen shows:
+the hint at each pause and its wiping out, the banner's rows on every width and after a
+resize, no pause when standard output is no screen, and a terminal left non-blocking.
+Usage: terminal_screen_runs.py PATH-TO-PROGRAM
+"""
+
+import fcntl
+import os
+import pathlib
+import pty
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import banner
+from terminal_driver import TerminalRun, wait_for_end
+
+PROGRAM = None
+HERE = pathlib.Path(__file__).resolve().parent
+
+FIRST_ROW = b"*********************************************** ****       *********************"
+LAST_ROW = b"*" * banner.WIDTH
+HINT = b"Nagmite lubuu klavishu..."
+WIPE = b"\r" + b" " * len(HINT) + b"\r"
+DAY = b"Vvedite  den'  vashego rogdenia. "
+LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
+SCROLL = b"\r\n" * 23
+
+
+def read_until(master, text, limit=10):
+    """Everything the terminal shows up to and including `text`."""
+    seen = b""
+    deadline = time.monotonic() + limit
+    while text not in seen:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([master], [], [], left)[0]:
+            raise AssertionError(f"{text!r} never came; the terminal showed {seen[-300:]!r}")
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            raise AssertionError(f"the terminal closed before {text!r}: {seen[-300:]!r}")
+        seen += chunk
+    return seen
+
+
+class ScreenRuns(unittest.TestCase):
+    def run_in_terminal(self, **kwargs):
+        run = TerminalRun(PROGRAM, **kwargs)
+        self.addCleanup(run.close)
+        return run
+
+    def banner_and_what_follows(self, run):
+        """The banner's rows as shown, and that nothing but the hint follows them."""
+        shown = run.expect(HINT)
+        shown = shown[shown.index(FIRST_ROW):]
+        self.assertTrue(shown.endswith(LAST_ROW + b"\r\n"), shown[-200:])
+        return shown[:-2].split(b"\r\n")
+
+    def test_banner_rows_end_their_lines_at_every_width(self):
+        for columns in (80, 100, 40):
+            with self.subTest(columns=columns):
+                run = self.run_in_terminal(columns=columns)
+                # One line end after each row, and no more: no blank line before the hint.
+                rows = self.banner_and_what_follows(run)
+                self.assertEqual(len(rows), banner.ROWS, rows)
+                self.assertTrue(all(len(row) == banner.WIDTH for row in rows), rows)
+                self.assertEqual(rows[-1], LAST_ROW)
+
+    def test_hint_stands_during_each_pause_and_is_wiped_out(self):
+        run = self.run_in_terminal()
+        self.banner_and_what_follows(run)
+        run.assert_waiting_for_key(DAY)
+        run.send(b" ")
+        # A carriage return, blanks over the hint and a carriage return: the cursor is back
+        # at the start of the line under the banner, where the scroll begins.
+        self.assertEqual(run.expect(DAY), WIPE + SCROLL)
+        run.send(b"15 5 1990\r")
+        run.expect(LAST_VERDICT + b"\r\n")
+        self.assertEqual(run.expect(HINT), b"")
+        run.assert_waiting_for_key(b"launcher: exit")
+        run.send(b" ")
+        self.assertEqual(run.expect(b"launcher: exit=0"), WIPE + b"\r\r\n")  # the launcher's line
+
+    def test_no_pause_when_standard_output_is_no_screen(self):
+        transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+        for answers_from in ("file", "terminal"):
+            with self.subTest(answers_from=answers_from), \
+                    tempfile.TemporaryFile() as reading, tempfile.TemporaryFile() as answers:
+                answers.write(b"15 5 1990\n")
+                answers.seek(0)
+                pid, master = pty.fork()
+                if pid == 0:
+                    os.dup2(reading.fileno(), 1)
+                    if answers_from == "file":
+                        os.dup2(answers.fileno(), 0)
+                    os.execv(PROGRAM, [PROGRAM])
+                try:
+                    if answers_from == "terminal":
+                        os.write(master, b"15 5 1990\r")
+                    # No key is ever pressed.
+                    status = wait_for_end(pid)
+                finally:
+                    os.close(master)
+                self.assertIsNotNone(status, "a pause waited with standard output in a file")
+                self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+                reading.seek(0)
+                self.assertEqual(reading.read(), transcript)
+
+    def test_terminal_left_non_blocking(self):
+        pid, master = pty.fork()
+        if pid == 0:
+            # As some parents leave a terminal: reads that would wait fail with EAGAIN.
+            fcntl.fcntl(0, fcntl.F_SETFL, fcntl.fcntl(0, fcntl.F_GETFL) | os.O_NONBLOCK)
+            os.execv(PROGRAM, [PROGRAM])
+        try:
+            read_until(master, HINT)
+            os.write(master, b" ")
+            read_until(master, DAY)
+            time.sleep(0.2)  # the prompt must wait for its answer, not take it for the end
+            os.write(master, b"15 5 1990\r")
+            read_until(master, LAST_VERDICT)
+            os.write(master, b" ")
+            read_until(master, WIPE)
+            status = wait_for_end(pid)
+        finally:
+            os.close(master)
+        self.assertIsNotNone(status)
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+
+
+@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+class TmuxRuns(unittest.TestCase):
+    """The program in a real terminal emulator that reflows its lines on a resize."""
+
+    def setUp(self):
+        self.socket = f"screen-runs-{os.getpid()}"
+        self.tmux("new-session", "-d", "-x", "80", "-y", "30", PROGRAM)
+        self.addCleanup(self.tmux, "kill-server")
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args],
+                              capture_output=True, check=True, timeout=10).stdout
+
+    def screen_lines(self):
+        return self.tmux("capture-pane", "-p", "-S", "-", "-E", "-").decode().split("\n")
+
+    def cursor(self):
+        return self.tmux("display-message", "-p", "#{cursor_x} #{cursor_y}").decode().split()
+
+    def wait_for(self, text):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            lines = self.screen_lines()
+            if any(text in line for line in lines):
+                return lines
+            time.sleep(0.05)
+        self.fail(f"{text!r} never showed: {self.screen_lines()}")
+
+    def test_hint_then_nothing_and_the_banner_survives_a_resize(self):
+        lines = self.wait_for(HINT.decode())
+        hint_row = next(i for i, line in enumerate(lines) if HINT.decode() in line)
+        self.assertEqual(lines[hint_row], HINT.decode())
+        self.assertEqual(lines[hint_row - 1], LAST_ROW.decode())
+        # A wider window rejoins lines that were only wrapped; the banner's rows stay apart.
+        self.tmux("resize-window", "-x", "120", "-y", "30")
+        time.sleep(0.2)
+        banner_lines = [line for line in self.screen_lines() if line.startswith("*")]
+        self.assertEqual(len(banner_lines), banner.ROWS, banner_lines)
+        self.assertTrue(all(len(line) == banner.WIDTH for line in banner_lines), banner_lines)
+        self.tmux("send-keys", "-t", ":0", "Space")
+        lines = self.wait_for(DAY.decode().rstrip())
+        # The hint's line is blank again, and the first prompt stands where it always did.
+        self.assertNotIn(HINT.decode(), "\n".join(lines))
+        self.assertEqual(lines[hint_row], "")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
