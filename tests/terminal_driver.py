@@ -190,8 +190,11 @@ class TerminalRun:
         self.pid = int(self.child.match.group(1))
 
     def expect(self, text):
+        """Waits for `text`; returns what the terminal showed before it. The program's
+        requests to bracket pastes during a pause show nothing, so they are left out here
+        (ending() checks that the last one turned bracketing off)."""
         self.child.expect_exact(text)
-        return self.child.before
+        return self.child.before.replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
 
     def assert_waiting_for_key(self, text):
         """Checks that `text` does not come while no key is pressed: the pause holds."""

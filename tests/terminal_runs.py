@@ -71,9 +71,9 @@ class TerminalRuns(unittest.TestCase):
         wait_until_raw(run)  # or the terminal would still echo the key
         run.send(b" ")
         # Only the wiped-out hint and the scroll stand between the banner and the first
-        # prompt (and, to the terminal, the request to bracket pastes during the pause and
-        # its end): no echoed key.
-        self.assertEqual(run.expect(DAY), HINT + PASTE_ON + PASTE_OFF + WIPE + b"\r\n" * 23)
+        # prompt: no echoed key. Pastes were bracketed for the length of the pause.
+        self.assertEqual(run.expect(DAY), HINT + WIPE + b"\r\n" * 23)
+        self.assertIn(HINT + PASTE_ON + PASTE_OFF + WIPE, run.seen.getvalue())
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         run.send(UP)
