@@ -4,6 +4,7 @@ and checks the pauses, the keys and that the terminal is left as it was, however
 ends. Usage: terminal_runs.py PATH-TO-PROGRAM
 """
 
+import importlib.util
 import os
 import pty
 import signal
@@ -168,5 +169,9 @@ class TerminalRuns(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    # Every run needs pexpect: without it, say so once instead of failing each test.
+    if importlib.util.find_spec("pexpect") is None:
+        print(f"terminal_runs: skipped: python3-pexpect is not installed for {sys.executable}")
+        sys.exit(77)  # CTest counts this status as a skipped test
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
