@@ -171,7 +171,7 @@ class TerminalRuns(unittest.TestCase):
 if __name__ == "__main__":
     # Every run needs pexpect: without it, say so once instead of failing each test.
     if importlib.util.find_spec("pexpect") is None:
-        print(f"terminal_runs: skipped: python3-pexpect is not installed for {sys.executable}")
-        sys.exit(77)  # CTest counts this status as a skipped test
+        print(f"terminal_runs: python3-pexpect is not installed for {sys.executable}")
+        sys.exit(77)  # a skipped test, where CTest is told so
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
