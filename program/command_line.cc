@@ -33,6 +33,7 @@ const std::string_view kUsage =
 namespace {
 
 constexpr std::string_view kProgramName = "fortune-teller: ";
+constexpr std::string_view kNotADate = "' is not a date such as 15.05.1990 or 1990-05-15";
 
 Command usageError(std::string_view problem) {
   Command command;
@@ -123,13 +124,11 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
       return command;
     case 1:
       date = parseDate(words[0]);
-      if (!date)
-        return usageError("'", words[0], "' is not a date such as 15.05.1990 or 1990-05-15");
+      if (!date) return usageError("'", words[0], kNotADate);
       break;
     case 2:
       if (parseDate(words[0])) return usageError("unexpected argument '", words[1], "'");
-      return usageError("'", std::string(words[0]).append(" ").append(words[1]),
-                        "' is not a date such as 15.05.1990 or 1990-05-15");
+      return usageError("'", std::string(words[0]).append(" ").append(words[1]), kNotADate);
     case 3:
       date = parseThreeNumbers(words, command);
       if (!date) return command;
