@@ -12,7 +12,7 @@ import tempfile
 import unittest
 
 import banner
-from terminal_driver import TerminalRun, wait_for_end, wait_until_raw
+from terminal_driver import TerminalRun, require_pexpect, wait_for_end, wait_until_raw
 
 PROGRAM = None
 
@@ -174,5 +174,6 @@ class TerminalRuns(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    require_pexpect("terminal_runs")
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
