@@ -9,8 +9,6 @@ namespace teller {
 
 namespace {
 
-constexpr int kScrollLines = 23;
-
 bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -21,8 +19,8 @@ bool isDigit(int c) {
 
 }  // namespace
 
-Console::Console(std::istream& in, std::ostream& out, KeySource& keys, int columns)
-    : in_(in), out_(out), keys_(keys), columns_(columns) {}
+Console::Console(std::istream& in, std::ostream& out, KeySource& keys, Screen screen)
+    : in_(in), out_(out), keys_(keys), screen_(screen) {}
 
 void Console::write(std::string_view text) {
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -21,6 +21,16 @@ class KeySource {
   virtual int waitKey() = 0;
 };
 
+/// What the program knows of the screen its output shows on.
+struct Screen {
+  bool terminal = false;  ///< the output is a terminal or console, not a file or a pipe
+  int columns = 0;        ///< the width of a screen line, 0 when unknown
+  /// A row that fills the width already takes the cursor to the next line, so a line end
+  /// after it would leave a blank line (the Windows console). Terminals of the xterm kind
+  /// hold the cursor at the edge instead, and a line end just moves on.
+  bool wrapsAtEdge = false;
+};
+
 /// What one readInt() met in the input.
 enum class ReadResult {
   kNumber,      ///< a number; the value was stored
@@ -28,12 +38,15 @@ enum class ReadResult {
   kEnded,       ///< the input ended before a number began; every later read ends too
 };
 
+/// How many line ends scroll() writes: enough to move a screenful of old text away.
+constexpr int kScrollLines = 23;
+
 /// The one channel to the user: text out, numbers in, and the key pauses.
 class Console {
  public:
-  /// Talks over the given streams and key source. `columns` is the width of the screen
-  /// that `out` shows on, or 0 when `out` is not a terminal or its width is unknown.
-  Console(std::istream& in, std::ostream& out, KeySource& keys, int columns = 0);
+  /// Talks over the given streams and key source; `screen` says what `out` shows on (by
+  /// default no terminal at all, as for a file).
+  Console(std::istream& in, std::ostream& out, KeySource& keys, Screen screen = {});
 
   /// Writes the text exactly as it stands, adding no line end.
   void write(std::string_view text);
@@ -41,7 +54,7 @@ class Console {
   void writeNumber(std::int32_t value);
   /// Writes one line end and flushes everything written so far.
   void endLine();
-  /// Moves old text off the screen with 23 line ends.
+  /// Moves old text off the screen with kScrollLines line ends.
   void scroll();
   /// Flushes the output, then reads one plain decimal number, optionally signed. Leading
   /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.
@@ -49,14 +62,14 @@ class Console {
   ReadResult readInt(std::int32_t& value);
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none.
   int waitKey();
-  /// Width of the screen in columns, 0 when unknown.
-  int columns() const { return columns_; }
+  /// What the output shows on.
+  const Screen& screen() const { return screen_; }
 
  private:
   std::istream& in_;
   std::ostream& out_;
   KeySource& keys_;
-  int columns_;
+  Screen screen_;
   bool inputEnded_ = false;
 };
 

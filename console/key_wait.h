@@ -12,8 +12,4 @@ namespace teller {
 /// Enter. With no terminal at all every wait returns -1 at once.
 std::unique_ptr<KeySource> makeTerminalKeys();
 
-/// Width in columns of the terminal that standard output shows on; 0 when standard
-/// output is not a terminal or its width cannot be told.
-int outputColumns();
-
 }  // namespace teller

@@ -18,7 +18,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -195,12 +194,6 @@ class TerminalKeys final : public KeySource {
 
 std::unique_ptr<KeySource> makeTerminalKeys() {
   return std::make_unique<TerminalKeys>();
-}
-
-int outputColumns() {
-  winsize size = {};
-  if (!isatty(STDOUT_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
-  return size.ws_col;
 }
 
 }  // namespace teller

@@ -137,11 +137,4 @@ std::unique_ptr<KeySource> makeTerminalKeys() {
   return std::make_unique<ConsoleKeys>();
 }
 
-int outputColumns() {
-  // Fails when standard output is a file or a pipe: no console, no width.
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
-  return info.srWindow.Right - info.srWindow.Left + 1;
-}
-
 }  // namespace teller

@@ -1,7 +1,8 @@
 #pragma once
 
-// Helpers for tests: a console over string streams and a scripted keyboard, so a whole
-// dialogue or run can be played in-process and its exact bytes checked.
+// The in-process harness of the tests: a console over string streams and a scripted
+// keyboard, so a whole dialogue or run can be played without a terminal and its exact
+// bytes checked, pauses included.
 
 #include <cstddef>
 #include <sstream>
@@ -13,29 +14,34 @@
 
 namespace teller {
 
-/// A key source that hands out the scripted codes in order, then kNoKeyboard, and
-/// counts how often it was asked.
+/// A key source that hands out the scripted codes in order, then kNoKeyboard, and notes
+/// how much of the watched output had been written at each pause.
 class ScriptedKeys final : public KeySource {
  public:
-  ScriptedKeys() = default;
-  explicit ScriptedKeys(std::vector<int> codes) : codes_(std::move(codes)) {}
+  explicit ScriptedKeys(std::vector<int> codes = {}, const std::ostringstream* out = nullptr)
+      : codes_(std::move(codes)), out_(out) {}
 
   int waitKey() override {
-    const std::size_t index = waits_++;
+    const std::size_t index = pausesAt_.size();
+    pausesAt_.push_back(out_ != nullptr ? out_->str().size() : 0);
     return index < codes_.size() ? codes_[index] : kNoKeyboard;
   }
 
-  std::size_t waits() const { return waits_; }
+  /// How often a key was waited for.
+  std::size_t waits() const { return pausesAt_.size(); }
+  /// For each pause, how many bytes had been written before it.
+  const std::vector<std::size_t>& pausesAt() const { return pausesAt_; }
 
  private:
   std::vector<int> codes_;
-  std::size_t waits_ = 0;
+  const std::ostringstream* out_;
+  std::vector<std::size_t> pausesAt_;
 };
 
-/// A console that reads `input` and writes into a string.
+/// A console that reads `input`, writes into a string and takes its keys from a script.
 struct TestConsole {
-  explicit TestConsole(std::string input, int columns = 0, std::vector<int> keyCodes = {})
-      : in(std::move(input)), keys(std::move(keyCodes)), console(in, out, keys, columns) {}
+  explicit TestConsole(std::string input, Screen screen = {}, std::vector<int> keyCodes = {})
+      : in(std::move(input)), keys(std::move(keyCodes), &out), console(in, out, keys, screen) {}
 
   std::string output() const { return out.str(); }
 

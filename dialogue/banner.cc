@@ -44,7 +44,8 @@ static_assert(allRowsFit(), "every banner row fills one 80-column line");
 }  // namespace
 
 void printBanner(Console& console) {
-  const bool breakRows = console.columns() != 0 && console.columns() != kBannerWidth;
+  const Screen& screen = console.screen();
+  const bool breakRows = screen.columns != 0 && screen.columns != kBannerWidth;
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     console.write(kRows[i]);
     if (breakRows && i + 1 < kRows.size()) console.endLine();

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "console/console.h"
-#include "dialogue/birth_date.h"
+#include "fortune/birth_date.h"
 
 namespace teller {
 

@@ -15,7 +15,7 @@ const std::string kDay = "Vvedite  den'  vashego rogdenia. ";
 const std::string kMonth = "Vvedite mesyaz vashego rogdenia. ";
 const std::string kYear = "Vvedite  god  vashego  rogdenia. ";
 const std::string kPrompts = kDay + kMonth + kYear;
-const std::string kScroll(23, '\n');
+const std::string kScroll(kScrollLines, '\n');
 
 const std::string kBadDay = "Poshel v gopu! Takogo ne bivaet!";
 const std::string kBadMonth = "Idi na hren! Nakolot' hochesh?";

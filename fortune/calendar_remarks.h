@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "dialogue/birth_date.h"
+#include "fortune/birth_date.h"
 
 namespace teller {
 

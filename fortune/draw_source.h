@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "dialogue/birth_date.h"
+#include "fortune/birth_date.h"
 
 namespace teller {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "fortune/verdict_tables.h"
@@ -27,15 +28,16 @@ constexpr std::string_view kNationalityOpening = "Vasha nazional'nost' - ";
 constexpr std::string_view kLuckOpening = "Uroven' vashei udachi - ";
 constexpr std::string_view kLuckClosing = "%. ";
 
-// The row of a table whose first row has number `first`, or nullptr outside the table.
+// The row of a table whose first row has number `first`, or nothing outside the table.
 template <typename Row, std::size_t N>
-const Row* findRow(const std::array<Row, N>& table, std::int32_t first, std::int32_t row) {
-  if (row < first || row - first >= static_cast<std::int32_t>(N)) return nullptr;
-  return &table[static_cast<std::size_t>(row - first)];
+std::optional<Row> findRow(const std::array<Row, N>& table, std::int32_t first, std::int32_t row) {
+  if (row < first || row - first >= static_cast<std::int32_t>(N)) return std::nullopt;
+  return table[static_cast<std::size_t>(row - first)];
 }
 
-void finishLine(Console& console, const std::string_view* text) {
-  if (text == nullptr) return;
+// Ends an opening with its row's text; with no row the opening stays open.
+void finishLine(Console& console, std::optional<std::string_view> text) {
+  if (!text) return;
   console.write(*text);
   console.endLine();
 }
@@ -45,8 +47,8 @@ void finishLine(Console& console, const std::string_view* text) {
 void printVerdicts(Console& console, const FortuneValues& values) {
   for (const OpinionLine& line : kOpinionLines) {
     console.write(line.opening);
-    const EpithetRow* row = findRow(kEpithets, kFirstEpithetRow, values.*line.value);
-    finishLine(console, row == nullptr ? nullptr : &(row->*line.form));
+    const std::optional<EpithetRow> row = findRow(kEpithets, kFirstEpithetRow, values.*line.value);
+    finishLine(console, row ? std::optional((*row).*line.form) : std::nullopt);
   }
 
   console.write(kNationalityOpening);

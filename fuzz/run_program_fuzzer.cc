@@ -12,7 +12,7 @@
 
 #include "console/test_console.h"
 #include "dialogue/banner.h"
-#include "dialogue/run_program.h"
+#include "program/run_program.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 // day (21 March: 213 bytes), of one year (1945: 80 bytes) and the longest reading with its
 // longest row in every table (423 bytes; the special reading is shorter).
 constexpr std::size_t kBanner = std::size_t{teller::kBannerRows} * teller::kBannerWidth + 1;
-constexpr std::size_t kScroll = 23;
+constexpr std::size_t kScroll = teller::kScrollLines;
 constexpr std::size_t kPrompts = 3 * 33;
 constexpr std::size_t kLongestEnding = 213 + 80 + 423;
 constexpr std::size_t kFixed = kBanner + kScroll + kPrompts + kScroll + kLongestEnding;

@@ -8,13 +8,14 @@ import sys
 import tempfile
 import unittest
 
+import banner
+
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 
 SCROLL = b"\n" * 23
 DAY = b"Vvedite  den'  vashego rogdenia. "
 PROMPTS = DAY + b"Vvedite mesyaz vashego rogdenia. Vvedite  god  vashego  rogdenia. "
-BANNER_LENGTH = 23 * 80 + 1
 
 
 def run(stdin_bytes, **kwargs):
@@ -24,7 +25,7 @@ def run(stdin_bytes, **kwargs):
 
 
 def after_banner(output):
-    return output[BANNER_LENGTH:]
+    return output[banner.LENGTH:]
 
 
 class PipedRuns(unittest.TestCase):

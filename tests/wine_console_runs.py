@@ -12,11 +12,14 @@ import tempfile
 import time
 import unittest
 
+import banner
+
 COMMAND = None
 HERE = pathlib.Path(__file__).resolve().parent
 
 TRANSCRIPT = (HERE / "transcripts" / "15-05-1990.txt").read_text()
-BANNER_ROWS = [TRANSCRIPT[i:i + 80] for i in range(0, 23 * 80, 80)]
+BANNER_ROWS = [TRANSCRIPT[i:i + banner.WIDTH]
+               for i in range(0, banner.ROWS * banner.WIDTH, banner.WIDTH)]
 DAY_PROMPT = "Vvedite  den'  vashego rogdenia."
 # The last line of the reading for 15 May 1990, written just before the last pause.
 LAST_LINE = TRANSCRIPT.rstrip("\n").rsplit("\n", 1)[1]

@@ -7,13 +7,14 @@ cd "$(dirname "$0")/.."
 build=${1:-build/debug}
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure first" >&2; exit 2; }
 
-# Only what this platform compiles: the other platform's backend is not in the database.
-mapfile -t sources < <(git ls-files '*.cc' '*.h' | grep -v -e '_win32\.cc$')
-mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cc$' |
+# Only what this platform compiles: the other platforms' backends are not in the database.
+mapfile -t units < <(git ls-files '*.cc' |
   while read -r f; do grep -q "\"file\": \".*/$f\"" "$build/compile_commands.json" && echo "$f"; done)
 
-echo "== clang-format (${#sources[@]} files)"
-clang-format --dry-run -Werror $(git ls-files '*.cc' '*.h')
+# Formatting covers every C++ file, the other platforms' backends too.
+mapfile -t formatted < <(git ls-files '*.cc' '*.h')
+echo "== clang-format (${#formatted[@]} files)"
+clang-format --dry-run -Werror "${formatted[@]}"
 
 echo "== clang-tidy (${#units[@]} files)"
 # clang-tidy counts the warnings it hid in system headers on every file; only findings matter.

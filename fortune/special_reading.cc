@@ -1,4 +1,4 @@
-#include "fortune/flattering_reading.h"
+#include "fortune/special_reading.h"
 
 #include <array>
 #include <string_view>
@@ -29,7 +29,6 @@ void printSpecialReading(Console& console) {
     console.write(line);
     console.endLine();
   }
-  console.waitKey();
 }
 
 }  // namespace teller

@@ -1,12 +1,11 @@
-#include "dialogue/run_program.h"
+#include "program/run_program.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "console/test_console.h"
 #include "dialogue/banner.h"
 
 namespace teller {
@@ -15,26 +14,12 @@ namespace {
 const std::string kFirstRow =
     "*********************************************** ****       *********************";
 const std::string kLastRow(kBannerWidth, '*');
-const std::string kScroll(23, '\n');
+const std::string kScroll(kScrollLines, '\n');
 // Where the banner ends when its rows run back to back: after its rows and one line end.
 constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
 const std::string kPrompts =
     "Vvedite  den'  vashego rogdenia. Vvedite mesyaz vashego rogdenia. "
     "Vvedite  god  vashego  rogdenia. ";
-
-// Notes how much had been written at each pause, so tests can tell where the pauses fall.
-class RecordingKeys final : public KeySource {
- public:
-  explicit RecordingKeys(const std::ostringstream& out) : out_(out) {}
-  int waitKey() override {
-    pausesAt.push_back(out_.str().size());
-    return ' ';
-  }
-  std::vector<std::size_t> pausesAt;
-
- private:
-  const std::ostringstream& out_;
-};
 
 struct RunResult {
   int status = -1;
@@ -43,14 +28,11 @@ struct RunResult {
 };
 
 RunResult run(const std::string& input, int columns = 0) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  RecordingKeys keys(out);
-  Console console(in, out, keys, columns);
+  TestConsole t(input, Screen{columns != 0, columns, false}, {' ', ' '});
   RunResult result;
-  result.status = runProgram(console);
-  result.output = out.str();
-  result.pausesAt = keys.pausesAt;
+  result.status = runProgram(t.console);
+  result.output = t.output();
+  result.pausesAt = t.keys.pausesAt();
   return result;
 }
 
@@ -114,7 +96,7 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
   }
 }
 
-TEST(RunProgram, SpecialDateGetsTheFixedReadingAndStatusOne) {
+TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
   const std::string kFixedReading =
       "Sami vi scitaete, chto vi skromnyaga\n"
       "Na rabote ili uchebe dumaut, chto vi botanik\n"
@@ -134,7 +116,7 @@ TEST(RunProgram, SpecialDateGetsTheFixedReadingAndStatusOne) {
   }
 }
 
-TEST(RunProgram, SpecialReadingFollowsTheRemarksOfItsDate) {
+TEST(RunProgram, SpecialDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) {
   // Any remark rows for 23 April would come first; there are none, and 1991 is an
   // ordinary year for that date with its year remark and drawn reading.
   const RunResult r = run("23 4 1991");

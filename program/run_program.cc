@@ -1,4 +1,4 @@
-#include "dialogue/run_program.h"
+#include "program/run_program.h"
 
 #include <optional>
 
@@ -6,7 +6,7 @@
 #include "dialogue/date_entry.h"
 #include "fortune/calendar_remarks.h"
 #include "fortune/draw_source.h"
-#include "fortune/flattering_reading.h"
+#include "fortune/special_reading.h"
 #include "fortune/verdicts.h"
 
 namespace teller {
@@ -23,13 +23,18 @@ int runProgram(Console& console) {
     return kExitInputEnded;
   }
 
-  printCalendarRemarks(console, *date);
-  if (isSpecialDate(*date)) {
+  const int status = tellFortune(console, *date);
+  console.waitKey();
+  return status;
+}
+
+int tellFortune(Console& console, const BirthDate& date) {
+  printCalendarRemarks(console, date);
+  if (isSpecialDate(date)) {
     printSpecialReading(console);
     return kExitSpecialReading;
   }
-  printVerdicts(console, drawFortune(*date));
-  console.waitKey();
+  printVerdicts(console, drawFortune(date));
   return kExitOrdinary;
 }
 

@@ -1,0 +1,21 @@
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "console/screen.h"
+
+namespace teller {
+
+Screen outputScreen() {
+  Screen screen;
+  // Fails when standard output is a file or a pipe: no console, no width.
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return screen;
+  screen.terminal = true;
+  screen.columns = info.srWindow.Right - info.srWindow.Left + 1;
+  // The console moves the cursor on as soon as a row fills the line.
+  screen.wrapsAtEdge = true;
+  return screen;
+}
+
+}  // namespace teller

@@ -1,0 +1,59 @@
+#include "dialogue/date_rules.h"
+
+#include <array>
+#include <cstdint>
+
+namespace teller {
+
+namespace {
+
+// The latest year of birth the program believes in.
+constexpr std::int32_t kLatestYear = 2006;
+
+bool dayInRange(const BirthDate& d) {
+  return d.day >= 1 && d.day <= 31;
+}
+bool monthInRange(const BirthDate& d) {
+  return d.month >= 1 && d.month <= 12;
+}
+bool bornAlready(const BirthDate& d) {
+  return d.year <= kLatestYear;
+}
+bool yearPlausible(const BirthDate& d) {
+  return (d.year >= 0 && d.year <= 6) || (d.year >= 20 && d.year <= 99) ||
+         (d.year >= 1920 && d.year <= kLatestYear);
+}
+bool fitsShortMonth(const BirthDate& d) {
+  const bool shortMonth = d.month == 4 || d.month == 6 || d.month == 9 || d.month == 11;
+  return !shortMonth || d.day <= 30;
+}
+// There is deliberately no leap-year rule: 29 February passes in every year.
+bool fitsFebruary(const BirthDate& d) {
+  return d.month != 2 || d.day <= 29;
+}
+
+struct DateRule {
+  bool (*holds)(const BirthDate&);
+  std::string_view complaint;
+};
+
+// Checked in this order; only the first broken rule is answered.
+constexpr std::array<DateRule, 6> kDateRules = {{
+    {dayInRange, "Poshel v gopu! Takogo ne bivaet!"},
+    {monthInRange, "Idi na hren! Nakolot' hochesh?"},
+    {bornAlready, "Ti eshe ne rodilsya. Poshel von!"},
+    {yearPlausible, "Stol'ko ne givut!"},
+    {fitsShortMonth, "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!"},
+    {fitsFebruary, "Pridurok! V fevrale net stol'ko dney!"},
+}};
+
+}  // namespace
+
+std::optional<std::string_view> brokenDateRule(const BirthDate& date) {
+  for (const DateRule& rule : kDateRules) {
+    if (!rule.holds(date)) return rule.complaint;
+  }
+  return std::nullopt;
+}
+
+}  // namespace teller

@@ -1,0 +1,6 @@
+"""The banner's size, for the end-to-end tests: 23 rows of 80 characters."""
+
+ROWS = 23
+WIDTH = 80
+# Written back to back, as on an 80-column screen or into a pipe, with its closing line end.
+LENGTH = ROWS * WIDTH + 1
