@@ -11,7 +11,7 @@
 
 namespace teller {
 
-int runProgram(Console& console) {
+int runProgram(Console& console, DateAccepted onAccepted) {
   printBanner(console);
   console.waitKey();
   console.scroll();
@@ -23,6 +23,7 @@ int runProgram(Console& console) {
     return kExitInputEnded;
   }
 
+  if (onAccepted != nullptr) onAccepted(*date);
   const int status = tellFortune(console, *date);
   console.waitKey();
   return status;

@@ -6,9 +6,13 @@
 
 namespace teller {
 
+/// Told of the date the dialogue accepted, before its fortune is told.
+using DateAccepted = void (*)(const BirthDate& date);
+
 /// One whole fortune-telling: banner, pause, the date dialogue, the date's fortune, and
-/// the last pause. Returns the exit status.
-int runProgram(Console& console);
+/// the last pause. Calls `onAccepted`, when given, with the accepted date. Returns the exit
+/// status.
+int runProgram(Console& console, DateAccepted onAccepted = nullptr);
 
 /// Tells the fortune of an accepted date: its remarks, then the special reading or the
 /// drawn one. Writes only, with no pause. Returns kExitSpecialReading or kExitOrdinary.
