@@ -73,6 +73,25 @@ bool isCursorLetter(unsigned char c) {
   return c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'H' || c == 'F';
 }
 
+bool isUtf8Lead(unsigned char c) {
+  return c >= 0xc2 && c <= 0xf4;
+}
+
+// How many continuation bytes follow a UTF-8 lead byte.
+int utf8Continuations(unsigned char lead) {
+  return lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+}
+
+// A sequence's final byte, such as the A of ESC [ A.
+bool isFinalByte(unsigned char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+
+// Parameter and intermediate bytes, such as the 1;5 of ESC [ 1 ; 5 A.
+bool isParameterByte(unsigned char c) {
+  return c >= 0x20 && c <= 0x3f;
+}
+
 }  // namespace
 
 KeyStep KeyDecoder::key(int code) {
@@ -80,6 +99,34 @@ KeyStep KeyDecoder::key(int code) {
   alt_ = false;
   params_.clear();
   return KeyStep{true, code, -1};
+}
+
+// The byte just fed belongs to the next key: the one pending ends without it.
+KeyStep KeyDecoder::keyBefore(int code) {
+  KeyStep step = key(code);
+  step.reuseByte = true;
+  return step;
+}
+
+KeyStep KeyDecoder::startUtf8(unsigned char lead) {
+  lead_ = lead;
+  remaining_ = utf8Continuations(lead);
+  state_ = State::kUtf8;
+  return more(kSequenceGapMs);
+}
+
+// The second byte of some leads has a narrower range: anything else would be an overlong
+// form, a surrogate or beyond U+10FFFF, and starts the next key instead.
+bool KeyDecoder::continuesUtf8(unsigned char byte) const {
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (remaining_ == utf8Continuations(static_cast<unsigned char>(lead_))) {
+    if (lead_ == 0xe0) low = 0xa0;
+    if (lead_ == 0xed) high = 0x9f;
+    if (lead_ == 0xf0) low = 0x90;
+    if (lead_ == 0xf4) high = 0x8f;
+  }
+  return byte >= low && byte <= high;
 }
 
 KeyStep KeyDecoder::more(int waitMs) {
@@ -100,12 +147,9 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         state_ = State::kEscape;
         return more(kEscapeGapMs);
       }
-      if (byte >= 0xc2 && byte <= 0xf4) {
-        lead_ = byte;
-        remaining_ = byte >= 0xf0 ? 3 : byte >= 0xe0 ? 2 : 1;
-        state_ = State::kUtf8;
-        return more(kSequenceGapMs);
-      }
+      if (isUtf8Lead(byte)) return startUtf8(byte);
+      // Everything else is a key of its own, so a byte fed again always ends here at the
+      // latest and is never handed back twice.
       return key(byte);
 
     case State::kEscape:
@@ -117,10 +161,16 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         state_ = State::kSs3;
         return more(kSequenceGapMs);
       }
-      if (byte == kEsc && !alt_) {
-        // ESC ESC: Alt held with Esc, or Alt in front of a sequence.
+      // ESC ESC: Alt held with Esc, or Alt in front of a sequence; nothing but a
+      // sequence may follow, so any other byte is the next key.
+      if (alt_) return keyBefore(kFunctionKey);
+      if (byte == kEsc) {
         alt_ = true;
         return more(kEscapeGapMs);
+      }
+      if (isUtf8Lead(byte)) {
+        alt_ = true;
+        return startUtf8(byte);
       }
       // Alt with an ordinary key.
       return key(kFunctionKey);
@@ -130,32 +180,34 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         state_ = State::kLinuxFunction;
         return more(kSequenceGapMs);
       }
-      if (byte >= 0x20 && byte <= 0x3f) {
+      if (isParameterByte(byte)) {
         if (params_.size() < kMaxParams) params_.push_back(static_cast<char>(byte));
         return more(kSequenceGapMs);
       }
-      if (byte >= 0x40 && byte <= 0x7e) return finishCsi(byte);
-      // Not part of any sequence: the key was garbled on the way; count it as a key.
-      return key(kFunctionKey);
+      if (isFinalByte(byte)) return finishCsi(byte);
+      // Not part of any sequence (a control, ESC, a high byte): the key was cut short on
+      // the way, and this byte is the start of the next one.
+      return keyBefore(kFunctionKey);
 
     case State::kSs3:
-      if (byte >= 0x20 && byte <= 0x3f) {
+      if (isParameterByte(byte)) {
         if (params_.size() < kMaxParams) params_.push_back(static_cast<char>(byte));
         return more(kSequenceGapMs);
       }
-      if (byte >= 0x40 && byte <= 0x7e) return finishSs3(byte);
-      return key(kFunctionKey);
+      if (isFinalByte(byte)) return finishSs3(byte);
+      return keyBefore(kFunctionKey);
 
     case State::kLinuxFunction:  // ESC [ [ A to E: F1 to F5 on the Linux console
-      return key(kFunctionKey);
+      return isFinalByte(byte) ? key(kFunctionKey) : keyBefore(kFunctionKey);
 
     case State::kMouse:
       if (--remaining_ > 0) return more(kSequenceGapMs);
       return ignore();
 
     case State::kUtf8:
-      // A byte that is no continuation ends the character early; it is lost with it.
-      if ((byte & 0xc0) != 0x80 || --remaining_ == 0) return key(lead_);
+      // A byte that is no continuation ends the character early and starts the next key.
+      if (!continuesUtf8(byte)) return keyBefore(alt_ ? kFunctionKey : lead_);
+      if (--remaining_ == 0) return key(alt_ ? kFunctionKey : lead_);
       return more(kSequenceGapMs);
 
     case State::kPaste:
@@ -176,7 +228,7 @@ KeyStep KeyDecoder::timedOut() {
     case State::kEscape:
       return key(alt_ ? kFunctionKey : kEsc);
     case State::kUtf8:
-      return key(lead_);
+      return key(alt_ ? kFunctionKey : lead_);
     case State::kMouse:
     case State::kPaste:
       // A report cut short is still not a key.

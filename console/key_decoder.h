@@ -15,18 +15,22 @@ struct KeyStep {
   /// When not done: how long to wait for the next byte before calling timedOut(), in
   /// milliseconds, or -1 to wait as long as it takes (nothing is pending).
   int waitMs = -1;
+  /// True when the byte just fed was not part of the key that is now done: feed it again
+  /// as the first byte of the next key. Never set twice in a row for the same byte.
+  bool reuseByte = false;
 };
 
 /// Turns the bytes a terminal sends for key presses back into one key at a time.
 ///
 /// Feed it every byte read, one at a time, and call timedOut() when the wait it asked for
 /// passes without a byte. It never asks for a byte beyond the end of a key, so the bytes
-/// of the next key stay unread. It understands:
+/// of the next key stay unread, except when a key is cut short: a byte that cannot
+/// continue the pending key ends it and comes back with `reuseByte` set. It understands:
 ///   - plain characters, and UTF-8 characters (read whole; the code is the first byte);
 ///   - ESC alone (nothing follows within 50 ms): 27;
 ///   - CSI sequences `ESC [ params final`, with xterm modifiers such as `ESC [ 1 ; 5 A`
 ///     and `ESC [ 15 ~`, SS3 sequences `ESC O final`, the Linux console's `ESC [ [ A`;
-///   - ESC before another key (Alt as a prefix);
+///   - ESC before another key (Alt as a prefix; with a UTF-8 character, the whole of it);
 ///   - mouse reports (`ESC [ M b x y`, `ESC [ < ... M`), focus reports (`ESC [ I`,
 ///     `ESC [ O`) and bracketed paste (`ESC [ 200 ~ ... ESC [ 201 ~`): none is a key, all
 ///     are consumed.
@@ -45,11 +49,14 @@ class KeyDecoder {
   KeyStep finishCsi(unsigned char final);
   KeyStep finishSs3(unsigned char final);
   KeyStep key(int code);
+  KeyStep keyBefore(int code);
+  KeyStep startUtf8(unsigned char lead);
+  bool continuesUtf8(unsigned char byte) const;
   KeyStep more(int waitMs);
   KeyStep ignore();
 
   State state_ = State::kIdle;
-  bool alt_ = false;          // an ESC came before the key
+  bool alt_ = false;          // an ESC came before the key (or, in kEscape, two did)
   std::string params_;        // parameter and intermediate bytes of a CSI or SS3 sequence
   int lead_ = 0;              // first byte of a UTF-8 character
   int remaining_ = 0;         // bytes still to come: UTF-8 continuation or mouse report

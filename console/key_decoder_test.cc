@@ -12,8 +12,9 @@
 namespace teller {
 namespace {
 
-// Feeds each burst byte by byte; between bursts the terminal stays silent, so a pending
-// key is given its time-out. Returns the codes of the keys read, in order.
+// Feeds each burst byte by byte, a byte handed back once more; between bursts the
+// terminal stays silent, so a pending key is given its time-out. Returns the codes of the
+// keys read, in order.
 std::vector<int> decode(const std::vector<std::string>& bursts) {
   KeyDecoder decoder;
   std::vector<int> codes;
@@ -22,6 +23,12 @@ std::vector<int> decode(const std::vector<std::string>& bursts) {
     for (char c : burst) {
       step = decoder.feed(static_cast<unsigned char>(c));
       if (step.done) codes.push_back(step.code);
+      if (step.reuseByte) {
+        EXPECT_TRUE(step.done) << "a byte handed back must follow a whole key";
+        step = decoder.feed(static_cast<unsigned char>(c));
+        EXPECT_FALSE(step.reuseByte) << "a byte fed again must be taken";
+        if (step.done) codes.push_back(step.code);
+      }
     }
     if (!step.done && step.waitMs >= 0) {
       step = decoder.timedOut();
@@ -57,10 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\x1b[1;5A\x1b[1;2B\x1b[1;6C"},
                    {kExtendedKey, kExtendedKey, kExtendedKey}},
         DecodeCase{"Alt arrows", {"\x1b[1;3A\x1b\x1b[B"}, {kFunctionKey, kFunctionKey}},
+        DecodeCase{"Meta arrow", {"\x1b[1;9A"}, {kFunctionKey}},
         DecodeCase{"editing block",
                    {"\x1b[H\x1b[F\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~\x1b[3;5~"},
                    {kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey,
                     kExtendedKey, kExtendedKey, kExtendedKey, kExtendedKey}},
+        DecodeCase{"rxvt Home and End", {"\x1b[7~\x1b[8~"}, {kExtendedKey, kExtendedKey}},
         DecodeCase{"F1 to F4",
                    {"\x1bOP\x1bOS\x1b[11~\x1b[1;5P"},
                    {kFunctionKey, kFunctionKey, kFunctionKey, kFunctionKey}},
@@ -70,12 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Linux console F1 and F5", {"\x1b[[A\x1b[[E"}, {kFunctionKey, kFunctionKey}},
         DecodeCase{"Alt with a letter", {"\x1bx"}, {kFunctionKey}},
         DecodeCase{"Alt with Esc", {"\x1b\x1b"}, {kFunctionKey}},
+        DecodeCase{"Alt with a UTF-8 character", {"\x1b\xc3\xa9z"}, {kFunctionKey, 'z'}},
         DecodeCase{"Shift+Tab", {"\x1b[Z"}, {'\t'}},
+        DecodeCase{"CSI u key", {"\x1b[97u\x1b[97;5u"}, {'a', 'a'}},
+        DecodeCase{"modifyOtherKeys", {"\x1b[27;5;13~"}, {'\r'}},
         DecodeCase{"keypad in application mode", {"\x1bOM\x1bOp\x1bOk"}, {'\r', '0', '+'}},
         DecodeCase{"X10 mouse report is no key", {"\x1b[M !!a"}, {'a'}},
         DecodeCase{"SGR mouse report is no key", {"\x1b[<0;10;5M\x1b[<0;10;5mb"}, {'b'}},
         DecodeCase{"focus reports are no keys", {"\x1b[I\x1b[Oc"}, {'c'}},
         DecodeCase{"a paste is no key", {"\x1b[200~he\x1b[llo\x1b[201~d"}, {'d'}},
+        DecodeCase{"a paste ends right after an Esc in it",
+                   {"\x1b[200~a\x1b\x1b[201~d\x1b[200~\x1b[20\x1b[201~e"},
+                   {'d', 'e'}},
         DecodeCase{"UTF-8 character read whole",
                    {"\xd0\x96"
                     "e\xe2\x82\xac"},
@@ -83,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"cut-off sequences still end",
                    {"\x1b[", "\x1b[1;", "\x1bO"},
                    {kFunctionKey, kFunctionKey, kFunctionKey}},
+        // A byte that cannot go on with the pending key ends it and starts the next one.
+        DecodeCase{"stray UTF-8 lead keeps the next key",
+                   {"\xe9"
+                    "1"},
+                   {0xe9, '1'}},
+        DecodeCase{"UTF-8 cut short by a sequence", {"\xd0\x1b[A"}, {0xd0, kExtendedKey}},
+        DecodeCase{"UTF-8 lead with an overlong second byte", {"\xe0\x9f"}, {0xe0, 0x9f}},
+        DecodeCase{"CSI cut short by Enter", {"\x1b[1\r"}, {kFunctionKey, '\r'}},
+        DecodeCase{"CSI cut short by a sequence", {"\x1b[1;\x1b[B"}, {kFunctionKey, kExtendedKey}},
+        DecodeCase{"SS3 cut short by Backspace", {"\x1bO\x7f"}, {kFunctionKey, 127}},
+        DecodeCase{"Linux console key cut short", {"\x1b[[\r"}, {kFunctionKey, '\r'}},
+        DecodeCase{"Alt+Esc before a letter", {"\x1b\x1bx"}, {kFunctionKey, 'x'}},
+        DecodeCase{"Alt+Esc before Esc", {"\x1b\x1b\x1b", "y"}, {kFunctionKey, 27, 'y'}},
         DecodeCase{"keys typed ahead in one burst", {"ab\x1b[Ac"}, {'a', 'b', kExtendedKey, 'c'}},
         DecodeCase{
             "overlong parameters", {"\x1b[" + std::string(100, '1') + "~x"}, {kFunctionKey, 'x'}}),
@@ -99,9 +127,10 @@ TEST(KeyDecoder, WaitsLongerInsideASequenceThanAfterALoneEsc) {
   const KeyStep afterBracket = decoder.feed('[');
   ASSERT_FALSE(afterEsc.done);
   ASSERT_FALSE(afterBracket.done);
-  EXPECT_GT(afterEsc.waitMs, 0);
+  // Long enough for a sequence sent at once even over a network, short enough that a
+  // lone Esc does not feel sluggish.
+  EXPECT_EQ(afterEsc.waitMs, 50);
   EXPECT_GT(afterBracket.waitMs, afterEsc.waitMs);
-  EXPECT_LT(afterEsc.waitMs, 100);  // a lone Esc must not feel sluggish
 }
 
 TEST(KeyDecoder, IgnoredReportLeavesNothingPending) {

@@ -118,6 +118,7 @@ TEST(DrawFortune, EveryAcceptedDateStaysWithinItsTables) {
   int endless = 0;
   FortuneValues highest;
   int lowestLuck = 100;
+  int lowestNationality = 50;
   for (const BirthDate& date : dates) {
     DrawSource source;
     const FortuneValues v = drawFortune(date, source);
@@ -136,6 +137,8 @@ TEST(DrawFortune, EveryAcceptedDateStaysWithinItsTables) {
     highest.work = std::max(highest.work, v.work);
     highest.home = std::max(highest.home, v.home);
     highest.beloved = std::max(highest.beloved, v.beloved);
+    highest.nationality = std::max(highest.nationality, v.nationality);
+    lowestNationality = std::min(lowestNationality, v.nationality);
     highest.luck = std::max(highest.luck, v.luck);
     lowestLuck = std::min(lowestLuck, v.luck);
     ASSERT_GE(std::min({v.self, v.work, v.home, v.beloved}), 0);
@@ -145,6 +148,8 @@ TEST(DrawFortune, EveryAcceptedDateStaysWithinItsTables) {
   EXPECT_EQ(highest.work, 85);
   EXPECT_EQ(highest.home, 64);
   EXPECT_EQ(highest.beloved, 43);
+  EXPECT_EQ(highest.nationality, 50);  // 1.1.1971 reaches the last row
+  EXPECT_EQ(lowestNationality, 3);
   EXPECT_EQ(highest.luck, 100);
   EXPECT_EQ(lowestLuck, 15);
 }

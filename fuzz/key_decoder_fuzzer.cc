@@ -1,6 +1,7 @@
 // Drives the key decoder with arbitrary sequences of terminal bytes and time-outs and
 // checks that every call answers at once with a key or a bounded wait, that a time-out
-// always settles what is pending, and that nothing of one key is left over for the next.
+// always settles what is pending, that nothing of one key is left over for the next, and
+// that a byte handed back is fed again, as the wait loop does, and taken the second time.
 //
 // Input format: a control byte with its lowest bit set is a time-out; any other control
 // byte is followed by one byte that is fed to the decoder.
@@ -24,7 +25,7 @@ void require(bool holds, const char* what, std::size_t event) {
 }
 
 bool sameStep(const teller::KeyStep& a, const teller::KeyStep& b) {
-  return a.done == b.done && a.code == b.code && a.waitMs == b.waitMs;
+  return a.done == b.done && a.code == b.code && a.waitMs == b.waitMs && a.reuseByte == b.reuseByte;
 }
 
 }  // namespace
@@ -41,9 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t byte = timeOut ? 0 : data[i + 1];
     i += timeOut ? 1 : 2;
 
-    const teller::KeyStep step = timeOut ? decoder.timedOut() : decoder.feed(byte);
-    const teller::KeyStep freshStep = timeOut ? fresh.timedOut() : fresh.feed(byte);
+    teller::KeyStep step = timeOut ? decoder.timedOut() : decoder.feed(byte);
+    teller::KeyStep freshStep = timeOut ? fresh.timedOut() : fresh.feed(byte);
     require(sameStep(step, freshStep), "state of an earlier key leaked into this one", event);
+
+    if (step.reuseByte) {
+      require(!timeOut, "a time-out handed back a byte", event);
+      require(step.done, "a byte handed back with no key done", event);
+      require(step.code >= 0 && step.code <= 255, "key code out of 0 to 255", event);
+      // The byte starts the next key, which must begin exactly as on a fresh decoder.
+      fresh = teller::KeyDecoder();
+      step = decoder.feed(byte);
+      freshStep = fresh.feed(byte);
+      require(!step.reuseByte, "a byte handed back twice", event);
+      require(sameStep(step, freshStep), "a byte fed again read differently", event);
+    }
 
     if (step.done) {
       require(step.code >= 0 && step.code <= 255, "key code out of 0 to 255", event);
