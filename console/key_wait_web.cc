@@ -29,8 +29,8 @@ class PageKeys final : public KeySource {
         step = decoder.feed(static_cast<unsigned char>(input));
       }
       if (step.done) {
-        // Whatever else was typed is dropped, so that it cannot turn into an answer
-        // at the next prompt that nobody saw being given.
+        // Whatever else was typed is dropped, a byte the decoder hands back with it,
+        // so that it cannot turn into an answer at the next prompt that nobody saw given.
         discardTerminalInput();
         return step.code;
       }
