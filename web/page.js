@@ -39,8 +39,16 @@ window.addEventListener('resize', fitFont);
 
 // ---- One run of the program ----------------------------------------------------------
 
-// The wasm is compiled once; every run instantiates it afresh, with fresh state.
-const wasm = WebAssembly.compileStreaming(fetch('fortune-teller.wasm'));
+// The wasm is compiled once; every run instantiates it afresh, with fresh state. A server
+// that does not say application/wasm still gets it compiled, just not while it arrives.
+async function compileProgram() {
+  const response = await fetch('fortune-teller.wasm');
+  if (response.headers.get('Content-Type') === 'application/wasm') {
+    return WebAssembly.compileStreaming(response);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+const wasm = compileProgram();
 let current = null;
 
 // What was typed for one run, oldest first, and the run's wait for more.
