@@ -88,4 +88,8 @@ int Console::waitKey() {
   return keys_.waitKey();
 }
 
+void Console::discardTypedAhead() {
+  keys_.discardTypedAhead();
+}
+
 }  // namespace teller

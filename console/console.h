@@ -19,6 +19,10 @@ class KeySource {
   virtual ~KeySource() = default;
   /// Waits for one key press and returns its code; kNoKeyboard at once when there is none.
   virtual int waitKey() = 0;
+  /// Throws away whatever has been typed and not yet read, so that it reaches nobody who
+  /// reads the keyboard later (the shell, once the program has ended). Without a keyboard,
+  /// or where each waitKey() already does this itself, nothing.
+  virtual void discardTypedAhead() {}
 };
 
 /// What the program knows of the screen its output shows on.
@@ -62,6 +66,8 @@ class Console {
   ReadResult readInt(std::int32_t& value);
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none.
   int waitKey();
+  /// Throws away the keys typed and not yet read (see KeySource::discardTypedAhead).
+  void discardTypedAhead();
   /// What the output shows on.
   const Screen& screen() const { return screen_; }
 

@@ -27,11 +27,22 @@ bool hasCombinationCode(std::uint16_t key) {
          key == kVkMultiply || key == kVkAdd || key == kVkSubtract || key == kVkDivide;
 }
 
+// A wait's codes are bytes, as the console's narrow input gives them: a character beyond
+// ASCII is known by its byte in the code page the console's input is read in.
+int characterCode(const KeyEvent& event) {
+  if (event.character < 0x80) return event.character;
+  return event.codePageByte != 0 ? event.codePageByte : kUnmappedCharacter;
+}
+
 }  // namespace
 
 std::optional<int> endingKeyCode(const KeyEvent& event) {
-  if (!event.pressed) return std::nullopt;
-  if (event.character != 0) return event.character;
+  if (!event.pressed) {
+    // Alt with the keypad's digits types its character only when Alt goes up.
+    if (event.virtualKey == kVkMenu && event.character != 0) return characterCode(event);
+    return std::nullopt;
+  }
+  if (event.character != 0) return characterCode(event);
 
   const std::uint16_t key = event.virtualKey;
   // With Alt the console's codes for these keys all begin with 0, as Alt with an escape

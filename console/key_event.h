@@ -55,10 +55,18 @@ enum VirtualKey : std::uint16_t {
   kVkOem7 = 0xDE,
 };
 
+/// The code with which a character beyond ASCII ends a key wait when the console's input
+/// code page has no single byte for it (the stand-in that code page conversions use).
+constexpr int kUnmappedCharacter = '?';
+
 /// One keyboard event as the console reports it.
 struct KeyEvent {
-  bool pressed = false;          ///< a key press, not a release
-  unsigned char character = 0;   ///< the character the key types, 0 for none
+  bool pressed = false;  ///< a key press, not a release
+  /// The character the key types, as one UTF-16 unit, 0 for none.
+  std::uint16_t character = 0;
+  /// For a character beyond ASCII, its byte in the console's input code page; 0 when that
+  /// code page has no single byte for it.
+  unsigned char codePageByte = 0;
   std::uint16_t virtualKey = 0;  ///< which key, as a VirtualKey code
   bool enhanced = false;         ///< from the separate cursor block (or keypad Enter and /)
   bool alt = false;              ///< either Alt key held
@@ -66,11 +74,15 @@ struct KeyEvent {
 };
 
 /// The code with which this event ends a key wait, or nothing when the wait goes on.
-/// A key that types a character ends it with that character. A key without one ends it
+/// A key that types a character ends it with that character: an ASCII one with itself,
+/// one beyond ASCII with its byte in the console's input code page, or kUnmappedCharacter
+/// when that code page has none. A character typed with Alt and the keypad's digits comes
+/// with the release of Alt and ends the wait there. A key without a character ends it
 /// only if the console gives it an extended code, and then with the first of the two
 /// codes: 224 for F11, F12 and the separate cursor and editing block, 0 for F1 to F10,
-/// the keypad's cursor keys with Num Lock off and for Alt or Ctrl combinations. Releases,
-/// modifier and lock keys alone, and keys with no code at all leave the wait going.
+/// the keypad's cursor keys with Num Lock off and for Alt or Ctrl combinations. Other
+/// releases, modifier and lock keys alone, and keys with no code at all leave the wait
+/// going.
 std::optional<int> endingKeyCode(const KeyEvent& event);
 
 }  // namespace teller

@@ -14,11 +14,19 @@ enum Held { kNone = 0, kAlt = 1, kCtrl = 2, kEnhanced = 4, kReleased = 8 };
 KeyEvent event(std::uint16_t key, int character, int flags = kNone) {
   KeyEvent e;
   e.pressed = (flags & kReleased) == 0;
-  e.character = static_cast<unsigned char>(character);
+  e.character = static_cast<std::uint16_t>(character);
   e.virtualKey = key;
   e.enhanced = (flags & kEnhanced) != 0;
   e.alt = (flags & kAlt) != 0;
   e.ctrl = (flags & kCtrl) != 0;
+  return e;
+}
+
+// A character beyond ASCII, as UTF-16, and its byte in the console's input code page (0
+// for none).
+KeyEvent beyondAscii(std::uint16_t key, int character, int codePageByte, int flags = kNone) {
+  KeyEvent e = event(key, character, flags);
+  e.codePageByte = static_cast<unsigned char>(codePageByte);
   return e;
 }
 
@@ -38,16 +46,22 @@ constexpr std::nullopt_t kGoesOn = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, EndingKeyCodeTest,
-    ::testing::Values(EventCase{"a", event(kVkA, 'a'), 'a'},
-                      EventCase{"Space", event(kVkSpace, ' '), ' '},
-                      EventCase{"Enter", event(kVkReturn, '\r'), 13},
-                      EventCase{"Esc", event(kVkEscape, 27), 27},
-                      EventCase{"Ctrl+C is a key", event(0x43, 3, kCtrl), 3},
-                      EventCase{"Alt+x typing x", event(0x58, 'x', kAlt), 'x'},
-                      EventCase{"keypad 7 with Num Lock on", event(kVkNumpad0 + 7, '7'), '7'},
-                      EventCase{"a character above 127", event(0xDE, 0xE4), 0xE4},
-                      EventCase{"release of a", event(kVkA, 'a', kReleased), kGoesOn},
-                      EventCase{"release of Space", event(kVkSpace, ' ', kReleased), kGoesOn}));
+    ::testing::Values(
+        EventCase{"a", event(kVkA, 'a'), 'a'}, EventCase{"Space", event(kVkSpace, ' '), ' '},
+        EventCase{"Enter", event(kVkReturn, '\r'), 13}, EventCase{"Esc", event(kVkEscape, 27), 27},
+        EventCase{"Ctrl+C is a key", event(0x43, 3, kCtrl), 3},
+        EventCase{"Alt+x typing x", event(0x58, 'x', kAlt), 'x'},
+        EventCase{"keypad 7 with Num Lock on", event(kVkNumpad0 + 7, '7'), '7'},
+        EventCase{"a character above 127", beyondAscii(0xDE, 0xE4, 0xE4), 0xE4},
+        EventCase{"e acute in code page 850", beyondAscii(kVk0 + 2, 0xE9, 0x82), 0x82},
+        EventCase{"Cyrillic Zhe in code page 866", beyondAscii(0xBA, 0x416, 0x86), 0x86},
+        EventCase{"Cyrillic Zhe in code page 1252, which lacks it", beyondAscii(0xBA, 0x416, 0),
+                  kUnmappedCharacter},
+        EventCase{"a pasted snowman in UTF-8, no single byte", beyondAscii(0, 0x2603, 0),
+                  kUnmappedCharacter},
+        EventCase{"release of Zhe", beyondAscii(0xBA, 0x416, 0x86, kReleased), kGoesOn},
+        EventCase{"release of a", event(kVkA, 'a', kReleased), kGoesOn},
+        EventCase{"release of Space", event(kVkSpace, ' ', kReleased), kGoesOn}));
 
 INSTANTIATE_TEST_SUITE_P(
     ExtendedKeys, EndingKeyCodeTest,
@@ -91,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"Alt with keypad 5 (typing by number)", event(kVkNumpad0 + 5, 0, kAlt), kGoesOn},
         EventCase{"Alt with keypad 1, Num Lock off", event(kVkEnd, 0, kAlt), kGoesOn},
         EventCase{"Ctrl+Space typing nothing", event(kVkSpace, 0, kCtrl), kGoesOn}));
+
+// Alt held, keypad digits pressed and released (no character, see Combinations), then
+// Alt released: the character comes with that release.
+INSTANTIATE_TEST_SUITE_P(
+    AltAndTheKeypad, EndingKeyCodeTest,
+    ::testing::Values(
+        EventCase{"Alt+65 gives A", event(kVkMenu, 'A', kReleased), 'A'},
+        EventCase{"Alt+130 gives e acute, 0x82 in code page 850",
+                  beyondAscii(kVkMenu, 0xE9, 0x82, kReleased), 0x82},
+        EventCase{"Alt+1046 gives Zhe, missing from code page 437",
+                  beyondAscii(kVkMenu, 0x416, 0, kReleased), kUnmappedCharacter},
+        EventCase{"right Alt+66 gives B", event(kVkMenu, 'B', kReleased | kEnhanced), 'B'},
+        EventCase{"Alt released after nothing", event(kVkMenu, 0, kReleased), kGoesOn},
+        EventCase{"keypad 5 released with Alt held", event(kVkNumpad0 + 5, 0, kAlt | kReleased),
+                  kGoesOn}));
 
 INSTANTIATE_TEST_SUITE_P(
     KeysOfTheirOwn, EndingKeyCodeTest,

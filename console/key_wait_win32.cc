@@ -7,8 +7,11 @@
 //   ENABLE_ECHO_INPUT       the key is not shown;
 //   ENABLE_PROCESSED_INPUT  Ctrl+C arrives as a key, not as a break;
 //   ENABLE_MOUSE_INPUT, ENABLE_WINDOW_INPUT   fewer events that are no keys.
-// Events are read one at a time with ReadConsoleInputA; endingKeyCode() says which key
-// press ends the wait and with which code.
+// Events are read one at a time with ReadConsoleInputW, whose characters are UTF-16: the
+// narrow ReadConsoleInputA gives a character that the console's code page lacks as 0, the
+// same as no character at all, and such a key would never end a wait. A character beyond
+// ASCII is then turned into its byte in the console's input code page (GetConsoleCP,
+// WideCharToMultiByte); endingKeyCode() says which event ends the wait and with which code.
 //
 // Every way out of a wait puts the saved mode back: the normal end, and Ctrl+Break,
 // closing the window, logging off or shutting down (the control handler restores the
@@ -77,10 +80,34 @@ class RawInput {
   bool handling_ = false;
 };
 
-KeyEvent toKeyEvent(const KEY_EVENT_RECORD& record) {
+// The character's one byte in the code page, or 0 when the page has none for it (UTF-8
+// has several for every character beyond ASCII).
+unsigned char byteInCodePage(WCHAR character, UINT codePage) {
+  // UTF-8 and UTF-7 take neither the flag nor the question whether the stand-in was used.
+  const bool unicode = codePage == CP_UTF8 || codePage == CP_UTF7;
+  char bytes[8];
+  BOOL standIn = FALSE;
+  const int length =
+      WideCharToMultiByte(codePage, unicode ? 0 : WC_NO_BEST_FIT_CHARS, &character, 1, bytes,
+                          sizeof bytes, nullptr, unicode ? nullptr : &standIn);
+  return length == 1 && !standIn ? static_cast<unsigned char>(bytes[0]) : 0;
+}
+
+bool isHighSurrogate(WCHAR unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(WCHAR unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+KeyEvent toKeyEvent(const KEY_EVENT_RECORD& record, UINT codePage) {
   KeyEvent event;
   event.pressed = record.bKeyDown != 0;
-  event.character = static_cast<unsigned char>(record.uChar.AsciiChar);
+  event.character = record.uChar.UnicodeChar;
+  if (event.character >= 0x80) {
+    event.codePageByte = byteInCodePage(record.uChar.UnicodeChar, codePage);
+  }
   event.virtualKey = record.wVirtualKeyCode;
   event.enhanced = (record.dwControlKeyState & ENHANCED_KEY) != 0;
   event.alt = (record.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0;
@@ -100,15 +127,24 @@ class ConsoleKeys final : public KeySource {
 
     RawInput raw(input_, savedMode_);
     if (!raw.ok()) return fail();
+    const UINT codePage = GetConsoleCP();
     for (;;) {
       INPUT_RECORD record;
       DWORD got = 0;
-      if (!ReadConsoleInputA(input_, &record, 1, &got)) return fail();
+      if (!ReadConsoleInputW(input_, &record, 1, &got)) return fail();
       // Mouse, focus, menu and window-size events are no keys.
       if (got != 1 || record.EventType != KEY_EVENT) continue;
-      const std::optional<int> code = endingKeyCode(toKeyEvent(record.Event.KeyEvent));
-      if (code) return *code;
+      const std::optional<int> code = endingKeyCode(toKeyEvent(record.Event.KeyEvent, codePage));
+      if (!code) continue;
+      if (isHighSurrogate(record.Event.KeyEvent.uChar.UnicodeChar)) takeSecondHalf();
+      return *code;
     }
+  }
+
+  // The console is the shell's too (cmd, PowerShell): what is left in its input would be
+  // the shell's next command.
+  void discardTypedAhead() override {
+    if (input_ != INVALID_HANDLE_VALUE) FlushConsoleInputBuffer(input_);
   }
 
  private:
@@ -119,6 +155,25 @@ class ConsoleKeys final : public KeySource {
                          nullptr, OPEN_EXISTING, 0, nullptr);
     if (input_ == INVALID_HANDLE_VALUE) return false;
     return GetConsoleMode(input_, &savedMode_) != 0;
+  }
+
+  // A character beyond U+FFFF comes in two events, one for each half of its UTF-16 pair.
+  // The wait has ended on the first; the second, left behind, would show at the next
+  // prompt as a stray character and spoil the answer. Only events already there are taken.
+  void takeSecondHalf() {
+    for (;;) {
+      INPUT_RECORD record;
+      DWORD got = 0;
+      if (!PeekConsoleInputW(input_, &record, 1, &got) || got != 1) return;
+      if (record.EventType != KEY_EVENT) return;
+      const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+      const bool second = isLowSurrogate(key.uChar.UnicodeChar);
+      // Also the release of the first half, should it come between them.
+      const bool firstReleased = isHighSurrogate(key.uChar.UnicodeChar) && !key.bKeyDown;
+      if (!second && !firstReleased) return;
+      if (!ReadConsoleInputW(input_, &record, 1, &got)) return;
+      if (second && key.bKeyDown) return;
+    }
   }
 
   int fail() {

@@ -12,7 +12,8 @@ Screen outputScreen() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return screen;
   screen.terminal = true;
-  screen.columns = info.srWindow.Right - info.srWindow.Left + 1;
+  // Lines wrap at the buffer's width, which may be wider than the window that shows it.
+  screen.columns = info.dwSize.X;
   // The console moves the cursor on as soon as a row fills the line.
   screen.wrapsAtEdge = true;
   return screen;

@@ -27,15 +27,20 @@ class ScriptedKeys final : public KeySource {
     return index < codes_.size() ? codes_[index] : kNoKeyboard;
   }
 
+  void discardTypedAhead() override { discardsAfter_.push_back(pausesAt_.size()); }
+
   /// How often a key was waited for.
   std::size_t waits() const { return pausesAt_.size(); }
   /// For each pause, how many bytes had been written before it.
   const std::vector<std::size_t>& pausesAt() const { return pausesAt_; }
+  /// For each discarding of the typed-ahead keys, how many pauses had been before it.
+  const std::vector<std::size_t>& discardsAfter() const { return discardsAfter_; }
 
  private:
   std::vector<int> codes_;
   const std::ostringstream* out_;
   std::vector<std::size_t> pausesAt_;
+  std::vector<std::size_t> discardsAfter_;
 };
 
 /// A console that reads `input`, writes into a string and takes its keys from a script.

@@ -26,6 +26,9 @@ int runProgram(Console& console, DateAccepted onAccepted) {
   if (onAccepted != nullptr) onAccepted(*date);
   const int status = tellFortune(console, *date);
   console.waitKey();
+  // Keys typed after the last one (a paste, a key held down) would otherwise be read by
+  // the shell as soon as the program ends.
+  console.discardTypedAhead();
   return status;
 }
 

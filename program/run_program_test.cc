@@ -25,6 +25,7 @@ struct RunResult {
   int status = -1;
   std::string output;
   std::vector<std::size_t> pausesAt;
+  std::vector<std::size_t> discardsAfter;  // how many pauses had been at each discarding
 };
 
 RunResult run(const std::string& input, int columns = 0) {
@@ -33,6 +34,7 @@ RunResult run(const std::string& input, int columns = 0) {
   result.status = runProgram(t.console);
   result.output = t.output();
   result.pausesAt = t.keys.pausesAt();
+  result.discardsAfter = t.keys.discardsAfter();
   return result;
 }
 
@@ -72,6 +74,8 @@ TEST(RunProgram, PausesAfterTheBannerAndAtTheEnd) {
   ASSERT_EQ(r.pausesAt.size(), 2u);
   EXPECT_EQ(r.pausesAt[0], kBannerEnd);       // right after the banner, before the scroll
   EXPECT_EQ(r.pausesAt[1], r.output.size());  // after the last verdict
+  // Nothing typed ahead is lost before the prompts; nothing is left for the shell.
+  EXPECT_EQ(r.discardsAfter, std::vector<std::size_t>{2});
   // A date with no remark: the reading starts right under the prompts' scroll.
   const std::string afterBanner = r.output.substr(kBannerEnd);
   EXPECT_EQ(afterBanner.rfind(kScroll + kPrompts + kScroll + "Sami vi scitaete, chto vi ", 0), 0u);
@@ -113,6 +117,7 @@ TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
     EXPECT_EQ(r.output.substr(kBannerEnd), kScroll + kPrompts + kScroll + kFixedReading) << input;
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
     EXPECT_EQ(r.pausesAt[1], r.output.size()) << input;
+    EXPECT_EQ(r.discardsAfter, std::vector<std::size_t>{2}) << input;
   }
 }
 

@@ -5,6 +5,7 @@ and the screen is read back as tmux draws it.
 Usage: wine_console_runs.py WINE-COMMAND... WINDOWS-PROGRAM"""
 
 import pathlib
+import re
 import shlex
 import subprocess
 import sys
@@ -28,9 +29,9 @@ PATIENCE_SECONDS = 60
 
 
 class Console:
-    """The program running in a tmux pane of the given size."""
+    """The program (or the given command) running in a tmux pane of the given size."""
 
-    def __init__(self, columns, rows=30):
+    def __init__(self, columns, rows=30, command=None):
         self.dir = tempfile.TemporaryDirectory()
         folder = pathlib.Path(self.dir.name)
         config = folder / "tmux.conf"
@@ -38,7 +39,7 @@ class Console:
         config.write_text("set -g remain-on-exit on\nset -g history-limit 1000\n")
         self.tmux = ["tmux", "-S", str(folder / "socket"), "-f", str(config)]
         subprocess.run(self.tmux + ["new-session", "-d", "-x", str(columns), "-y", str(rows),
-                                    shlex.join(COMMAND)], check=True)
+                                    shlex.join(command or COMMAND)], check=True)
 
     def __enter__(self):
         return self
@@ -82,13 +83,26 @@ class Console:
         return self.dead_status()
 
 
+def in_windows_shell():
+    """The program started from a Windows shell, cmd, which stays in the console after the
+    program and reads whatever the console's input still holds."""
+    program = "Z:" + str(pathlib.Path(COMMAND[-1]).resolve()).replace("/", "\\")
+    return COMMAND[:-1] + ["cmd.exe", "/k", program]
+
+
+def shell_prompt(line):
+    """Whether the line is cmd's prompt, waiting for a command: the folder, then '>'."""
+    return re.fullmatch(r"[A-Z]:\\.*>", line) is not None
+
+
 def shows_banner(screen):
     return any(screen[i:i + len(BANNER_ROWS)] == BANNER_ROWS for i in range(len(screen)))
 
 
 class WineConsoleRuns(unittest.TestCase):
     def test_space_and_an_arrow_each_end_a_pause(self):
-        for first, last in (("Space", "Up"), ("Left", "Space")):
+        # Beyond ASCII: a Latin letter and a Cyrillic one, which most code pages lack.
+        for first, last in (("Space", "Up"), ("Left", "Space"), ("é", "Ж"), ("Ж", "é")):
             with self.subTest(first=first, last=last), Console(80) as console:
                 console.wait_for_text(BANNER_ROWS[-2])
                 console.press(first)
@@ -101,17 +115,36 @@ class WineConsoleRuns(unittest.TestCase):
                 self.assertEqual(console.wait_for_end(), 0)
 
     def test_a_pause_takes_one_key_and_leaves_the_rest_to_the_prompts(self):
-        # Had the pause not taken the 9, the day would read 915 and be scolded.
-        with Console(80) as console:
+        # Had the pause not taken the 9, the day would read 915 and be scolded. A character
+        # beyond U+FFFF is one key too, though the console gives it as two UTF-16 halves.
+        for key in ("9", "\N{GRINNING FACE}"):
+            with self.subTest(key=key), Console(80) as console:
+                console.wait_for_text(BANNER_ROWS[-2])
+                console.type(key)
+                console.wait_for_text(DAY_PROMPT)
+                console.type("15 5 1990")
+                console.press("Enter")
+                console.wait_for_text(LAST_LINE)
+                self.assertFalse(any("Poshel v gopu" in line for line in console.screen()))
+                console.press("Down")
+                self.assertEqual(console.wait_for_end(), 0)
+
+    def test_nothing_typed_after_the_last_key_reaches_the_shell(self):
+        with Console(80, command=in_windows_shell()) as console:
             console.wait_for_text(BANNER_ROWS[-2])
-            console.type("9")
+            console.press("Space")
             console.wait_for_text(DAY_PROMPT)
             console.type("15 5 1990")
             console.press("Enter")
             console.wait_for_text(LAST_LINE)
-            self.assertFalse(any("Poshel v gopu" in line for line in console.screen()))
-            console.press("Down")
-            self.assertEqual(console.wait_for_end(), 0)
+            # One burst: the key for the pause, and a command for the shell after it.
+            console.press("x", "echo LEAKED", "Enter")
+            console.wait_until(lambda: any(map(shell_prompt, console.screen())),
+                               "the shell's prompt")
+            console.type("echo DONE")
+            console.press("Enter")
+            console.wait_until(lambda: "DONE" in console.screen(), "the shell's answer")
+            self.assertNotIn("LEAKED", console.screen())
 
     def test_each_banner_row_on_a_line_of_its_own(self):
         # 80 columns take the rows as they come; any other width needs a line end after
