@@ -19,7 +19,7 @@ constexpr std::string_view kKeyHint = "Nagmite lubuu klavishu...";
 
 }  // namespace
 
-int runProgram(Console& console) {
+int runProgram(Console& console, DateAccepted onAccepted) {
   printBanner(console);
   console.waitKey(kKeyHint);
   console.scroll();
@@ -31,6 +31,7 @@ int runProgram(Console& console) {
     return console.failed() ? kExitIoError : kExitInputEnded;
   }
 
+  if (onAccepted != nullptr) onAccepted(*date);
   const int status = tellFortune(console, *date);
   console.waitKey(kKeyHint);
   // Keys typed after the last one (a paste, a key held down) would otherwise be read by

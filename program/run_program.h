@@ -6,10 +6,14 @@
 
 namespace teller {
 
+/// Told of the date the dialogue accepted, before its fortune is told.
+using DateAccepted = void (*)(const BirthDate& date);
+
 /// One whole fortune-telling: banner, pause, the date dialogue, the date's fortune, and
-/// the last pause; on a terminal each pause shows a hint meanwhile. Returns the exit
-/// status, kExitIoError when the console failed before a date was given.
-int runProgram(Console& console);
+/// the last pause; on a terminal each pause shows a hint meanwhile. Calls `onAccepted`,
+/// when given, with the accepted date. Returns the exit status, kExitIoError when the
+/// console failed before a date was given.
+int runProgram(Console& console, DateAccepted onAccepted = nullptr);
 
 /// Tells the fortune of an accepted date: its remarks, then the special reading or the
 /// drawn one. Writes only, with no pause. Returns kExitSpecialReading or kExitOrdinary.

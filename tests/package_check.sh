@@ -107,8 +107,9 @@ check_deb() {
     fail "man -w 6 fortune-teller does not find the installed page"
 
   # Lintian's warnings and notes are shown for the record; only an error fails the check.
+  # CI runs as root, which lintian would warn about although it only reads the package.
   echo "-- lintian"
-  lintian --fail-on error --display-info --pedantic --tag-display-limit 0 "$deb" ||
+  lintian --allow-root --fail-on error --display-info --pedantic --tag-display-limit 0 "$deb" ||
     fail "lintian found errors in $deb"
 }
 

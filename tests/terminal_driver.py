@@ -168,6 +168,14 @@ def report(text):
     os.write(sys.stdout.fileno(), f"\r\nlauncher: {text}\r\n".encode())
 
 
+def require_pexpect(test_name):
+    """Every run needs pexpect: without it, say so once instead of failing each test."""
+    import importlib.util
+    if importlib.util.find_spec("pexpect") is None:
+        print(f"{test_name}: python3-pexpect is not installed for {sys.executable}")
+        sys.exit(77)  # a skipped test, where CTest is told so
+
+
 # ---- The driver, run by the tests --------------------------------------------------------
 
 class TerminalRun:

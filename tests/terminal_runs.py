@@ -13,7 +13,7 @@ import termios
 import unittest
 
 import banner
-from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, wait_for_end,
+from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, require_pexpect, wait_for_end,
                              wait_until_raw, wait_until_waiting)
 
 PROGRAM = None
@@ -306,5 +306,6 @@ class TerminalRuns(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    require_pexpect("terminal_runs")
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -18,7 +18,7 @@ import time
 import unittest
 
 import banner
-from terminal_driver import TerminalRun, wait_for_end
+from terminal_driver import TerminalRun, require_pexpect, wait_for_end
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -182,5 +182,6 @@ class TmuxRuns(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    require_pexpect("terminal_screen_runs")
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -40,6 +40,18 @@ CASES = [
     b"32 5 1990\n",
 ]
 
+# Command lines: the options, one-shot readings, an impossible date and usage errors.
+ARGUMENTS = [
+    ["--help"],
+    ["--version"],
+    ["15.05.1990"],
+    ["1990-05-15"],
+    ["23", "4", "90"],
+    ["31/4/1990"],
+    ["--bogus"],
+    ["15", "May", "1990"],
+]
+
 
 def run(command, stdin_bytes):
     # A new session has no terminal, so wine gives the program no console: the pauses
@@ -59,6 +71,15 @@ class WinePipedRuns(unittest.TestCase):
                 # Standard output is in text mode: every line end is CR LF, none bare.
                 self.assertEqual(windows.stdout.count(b"\n"), windows.stdout.count(b"\r\n"))
                 self.assertEqual(windows.stdout.replace(b"\r\n", b"\n"), posix.stdout)
+
+    def test_same_command_line_answers_as_the_posix_program(self):
+        for args in ARGUMENTS:
+            with self.subTest(args=args):
+                posix = run(POSIX + args, b"")
+                windows = run(WINDOWS + args, b"")
+                self.assertEqual(windows.returncode, posix.returncode)
+                self.assertEqual(windows.stdout.replace(b"\r\n", b"\n"), posix.stdout)
+                self.assertEqual(windows.stderr.replace(b"\r\n", b"\n"), posix.stderr)
 
     def test_no_standard_input_at_all(self):
         result = subprocess.run(WINDOWS, stdin=subprocess.DEVNULL, capture_output=True,

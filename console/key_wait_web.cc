@@ -1,0 +1,48 @@
+// Key pauses on the page's terminal. xterm sends what a terminal sends for each key, so
+// the bytes go through KeyDecoder as on a POSIX terminal; a tap on the terminal counts as
+// Enter, since a phone's keyboard may not be up. Nothing is echoed.
+
+#include "console/key_decoder.h"
+#include "console/key_wait.h"
+#include "console/terminal_web.h"
+
+namespace teller {
+
+namespace {
+
+constexpr int kTapKey = '\r';
+
+class PageKeys final : public KeySource {
+ public:
+  int waitKey() override {
+    // Keys typed ahead, even during the banner, are kept: the first one ends the pause.
+    KeyDecoder decoder;
+    int waitMs = -1;
+    for (;;) {
+      const int input = readTerminal(waitMs);
+      KeyStep step;
+      if (input == kTerminalTap) {
+        step = KeyStep{true, kTapKey, -1};
+      } else if (input == kTerminalSilent) {
+        step = decoder.timedOut();
+      } else {
+        step = decoder.feed(static_cast<unsigned char>(input));
+      }
+      if (step.done) {
+        // Whatever else was typed is dropped, a byte the decoder hands back with it,
+        // so that it cannot turn into an answer at the next prompt that nobody saw given.
+        discardTerminalInput();
+        return step.code;
+      }
+      waitMs = step.waitMs;
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<KeySource> makeTerminalKeys() {
+  return std::make_unique<PageKeys>();
+}
+
+}  // namespace teller

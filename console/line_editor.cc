@@ -1,0 +1,117 @@
+#include "console/line_editor.h"
+
+#include <utility>
+
+namespace teller {
+
+namespace {
+
+constexpr unsigned char kCtrlC = 0x03;
+constexpr unsigned char kCtrlD = 0x04;
+constexpr unsigned char kBackspace = 0x08;
+constexpr unsigned char kTab = 0x09;
+constexpr unsigned char kLineFeed = 0x0a;
+constexpr unsigned char kReturn = 0x0d;
+constexpr unsigned char kCtrlU = 0x15;
+constexpr unsigned char kCtrlW = 0x17;
+constexpr unsigned char kEsc = 0x1b;
+constexpr unsigned char kDelete = 0x7f;
+
+constexpr char kRubOut[] = "\b \b";
+
+bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+}  // namespace
+
+std::string LineEditor::feed(unsigned char byte) {
+  if (ready_ || ended_) return {};
+  switch (state_) {
+    case State::kText:
+      return feedText(byte);
+    case State::kEscape:
+      // ESC [ and ESC O open a key's sequence; ESC before anything else is Alt, or an
+      // Escape key pressed on its own, and the byte after it counts as typed.
+      if (byte == '[') {
+        state_ = State::kCsi;
+      } else if (byte == 'O') {
+        state_ = State::kSs3;
+      } else {
+        state_ = State::kText;
+        return feedText(byte);
+      }
+      return {};
+    case State::kCsi:
+      // Parameters and intermediates run up to a final byte from '@' to '~'.
+      if (byte >= 0x40 && byte <= 0x7e) state_ = State::kText;
+      return {};
+    case State::kSs3:
+      state_ = State::kText;
+      return {};
+  }
+  return {};
+}
+
+std::string LineEditor::feedText(unsigned char byte) {
+  switch (byte) {
+    case kReturn:
+    case kLineFeed:
+      line_ += '\n';
+      ready_ = true;
+      return "\n";
+    case kBackspace:
+    case kDelete:
+      return eraseCharacter();
+    case kCtrlU: {
+      std::string echo;
+      while (!line_.empty()) echo += eraseCharacter();
+      return echo;
+    }
+    case kCtrlW: {
+      std::string echo;
+      while (!line_.empty() && line_.back() == ' ') echo += eraseCharacter();
+      while (!line_.empty() && line_.back() != ' ') echo += eraseCharacter();
+      return echo;
+    }
+    case kCtrlD:
+      // A terminal hands out what is typed so far; only with nothing typed is it the end.
+      if (line_.empty()) {
+        ended_ = true;
+      } else {
+        ready_ = true;
+      }
+      return {};
+    case kCtrlC:
+      line_.clear();
+      ended_ = true;
+      return "^C";
+    case kEsc:
+      state_ = State::kEscape;
+      return {};
+    case kTab:
+      line_ += ' ';
+      return " ";
+    default:
+      break;
+  }
+  if (byte < 0x20) return {};
+  // Each byte of a UTF-8 character is echoed as it comes; the terminal puts them together.
+  line_ += static_cast<char>(byte);
+  return std::string(1, static_cast<char>(byte));
+}
+
+std::string LineEditor::eraseCharacter() {
+  if (line_.empty()) return {};
+  // A UTF-8 character, whatever its length, takes one column.
+  while (line_.size() > 1 && isContinuationByte(line_.back())) line_.pop_back();
+  line_.pop_back();
+  return kRubOut;
+}
+
+std::string LineEditor::takeLine() {
+  ready_ = false;
+  return std::exchange(line_, {});
+}
+
+}  // namespace teller

@@ -1,0 +1,150 @@
+#include "program/command_line.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "dialogue/date_rules.h"
+
+namespace teller {
+
+const std::string_view kUsage =
+    "Usage: fortune-teller [DATE | DAY MONTH YEAR]\n"
+    "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"
+    "date of birth and tells your fortune. Given the date, it tells the fortune at\n"
+    "once, with no banner, prompts or pauses.\n"
+    "\n"
+    "  DATE            DAY.MONTH.YEAR with '.', '/' or '-' between the numbers\n"
+    "                  (15.05.1990, 15/5/90, 15-05-1990), or YEAR-MONTH-DAY\n"
+    "                  (1990-05-15)\n"
+    "  DAY MONTH YEAR  the same as three arguments (15 5 1990)\n"
+    "  -h, --help      show this help and exit\n"
+    "      --version   show the version and exit\n"
+    "\n"
+    "The year is 1920 to 2006, or two digits: 20 to 99 for 1920 to 1999, 0 to 6 for\n"
+    "2000 to 2006. Quit early with Ctrl+C, or Ctrl+D at a prompt.\n"
+    "\n"
+    "Exit status: 0 a reading was told, 1 the special date's reading, 2 the input\n"
+    "ended before a date, 64 a usage error, 65 an impossible date, 74 a read or\n"
+    "write error.";
+
+namespace {
+
+constexpr std::string_view kProgramName = "fortune-teller: ";
+constexpr std::string_view kNotADate = "' is not a date such as 15.05.1990 or 1990-05-15";
+
+Command usageError(std::string_view problem) {
+  Command command;
+  command.action = Action::kUsageError;
+  command.message.append(kProgramName).append(problem);
+  return command;
+}
+
+Command usageError(std::string_view before, std::string_view argument, std::string_view after) {
+  std::string problem(before);
+  problem.append(argument).append(after);
+  return usageError(problem);
+}
+
+// One field of a date: decimal digits and nothing else, leading zeros included. As at the
+// prompts, a value beyond 32 bits is taken as the 32-bit limit, which breaks its rule.
+std::optional<std::int32_t> parseNumber(std::string_view field) {
+  if (field.empty()) return std::nullopt;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  std::int64_t value = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (value <= kMax) value = value * 10 + (c - '0');
+  }
+  return static_cast<std::int32_t>(value > kMax ? kMax : value);
+}
+
+// DAY.MONTH.YEAR with one separator used twice, or YEAR-MONTH-DAY when the first field
+// has four digits.
+std::optional<BirthDate> parseDate(std::string_view text) {
+  const std::size_t first = text.find_first_of("./-");
+  if (first == std::string_view::npos) return std::nullopt;
+  const char separator = text[first];
+  const std::size_t second = text.find(separator, first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::array<std::string_view, 3> fields = {
+      text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+  std::array<std::int32_t, 3> numbers = {};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::optional<std::int32_t> number = parseNumber(fields[i]);
+    if (!number) return std::nullopt;
+    numbers[i] = *number;
+  }
+  if (separator == '-' && fields[0].size() == 4)
+    return BirthDate{numbers[2], numbers[1], numbers[0]};
+  return BirthDate{numbers[0], numbers[1], numbers[2]};
+}
+
+std::optional<BirthDate> parseThreeNumbers(const std::vector<std::string_view>& words,
+                                           Command& error) {
+  constexpr std::array<std::string_view, 3> kNames = {"day", "month", "year"};
+  std::array<std::int32_t, 3> numbers = {};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::optional<std::int32_t> number = parseNumber(words[i]);
+    if (!number) {
+      error = usageError(std::string("the ").append(kNames[i]).append(" '"), words[i],
+                         "' is not a number");
+      return std::nullopt;
+    }
+    numbers[i] = *number;
+  }
+  return BirthDate{numbers[0], numbers[1], numbers[2]};
+}
+
+}  // namespace
+
+Command parseCommandLine(const std::vector<std::string_view>& args) {
+  std::vector<std::string_view> words;
+  bool optionsEnded = false;
+  for (const std::string_view arg : args) {
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      words.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "-h" || arg == "--help") {
+      return Command{Action::kHelp, {}, {}};
+    } else if (arg == "--version") {
+      return Command{Action::kVersion, {}, {}};
+    } else {
+      return usageError("unknown option '", arg, "'");
+    }
+  }
+
+  Command command;
+  std::optional<BirthDate> date;
+  switch (words.size()) {
+    case 0:
+      return command;
+    case 1:
+      date = parseDate(words[0]);
+      if (!date) return usageError("'", words[0], kNotADate);
+      break;
+    case 2:
+      if (parseDate(words[0])) return usageError("unexpected argument '", words[1], "'");
+      return usageError("'", std::string(words[0]).append(" ").append(words[1]), kNotADate);
+    case 3:
+      date = parseThreeNumbers(words, command);
+      if (!date) return command;
+      break;
+    default:
+      return usageError("unexpected argument '", words[3], "'");
+  }
+
+  command.date = *date;
+  if (const std::optional<std::string_view> scolding = brokenDateRule(*date)) {
+    command.action = Action::kImpossibleDate;
+    command.message = *scolding;
+  } else {
+    command.action = Action::kReading;
+  }
+  return command;
+}
+
+}  // namespace teller

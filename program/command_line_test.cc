@@ -1,0 +1,234 @@
+#include "program/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/test_console.h"
+#include "dialogue/banner.h"
+#include "program/run_program.h"
+
+namespace teller {
+namespace {
+
+Command parse(const std::vector<std::string_view>& args) {
+  return parseCommandLine(args);
+}
+
+// Splits at blanks, as a shell would.
+Command parseLine(std::string_view line) {
+  std::vector<std::string_view> args;
+  while (!line.empty()) {
+    const std::size_t end = line.find(' ');
+    args.push_back(line.substr(0, end));
+    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+  }
+  return parse(args);
+}
+
+TEST(CommandLine, NothingStartsTheDialogue) {
+  EXPECT_EQ(parse({}).action, Action::kPlay);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  struct Case {
+    std::string_view line;
+    Action action;
+  };
+  const Case cases[] = {
+      {"-h", Action::kHelp},
+      {"--help", Action::kHelp},
+      {"--version", Action::kVersion},
+      // Options are read in order, wherever they stand, and the first that decides wins.
+      {"15.05.1990 --help", Action::kHelp},
+      {"--version --help", Action::kVersion},
+      {"nonsense -h", Action::kHelp},
+      {"--bogus --help", Action::kUsageError},
+      {"-- --help", Action::kUsageError},  // after "--" it is no option but a stray word
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseLine(c.line).action, c.action) << c.line;
+}
+
+TEST(CommandLine, EveryWayOfWritingADate) {
+  struct Case {
+    std::string_view line;
+    BirthDate date;
+  };
+  const Case cases[] = {
+      {"15.05.1990", {15, 5, 1990}},
+      {"15/5/90", {15, 5, 90}},
+      {"15-05-1990", {15, 5, 1990}},
+      {"1990-05-15", {15, 5, 1990}},  // ISO: the first field has four digits
+      {"15 5 1990", {15, 5, 1990}},
+      {"-- 15 5 1990", {15, 5, 1990}},
+      {"08.09.06", {8, 9, 6}},  // leading zeros are decimal; the year stays as typed
+      {"1.1.0", {1, 1, 0}},
+      {"0006-05-15", {15, 5, 6}},
+      {"29/2/1921", {29, 2, 1921}},
+      {"0000000000000031.12.2006", {31, 12, 2006}},
+  };
+  for (const Case& c : cases) {
+    const Command command = parseLine(c.line);
+    EXPECT_EQ(command.action, Action::kReading) << c.line;
+    EXPECT_EQ(command.date.day, c.date.day) << c.line;
+    EXPECT_EQ(command.date.month, c.date.month) << c.line;
+    EXPECT_EQ(command.date.year, c.date.year) << c.line;
+  }
+}
+
+TEST(CommandLine, ImpossibleDatesGetTheirScolding) {
+  struct Case {
+    std::string_view line;
+    std::string_view scolding;
+  };
+  const Case cases[] = {
+      {"32.13.3000", "Poshel v gopu! Takogo ne bivaet!"},  // only the first broken rule
+      {"15.0.1990", "Idi na hren! Nakolot' hochesh?"},
+      {"15 5 2007", "Ti eshe ne rodilsya. Poshel von!"},
+      {"15.5.150", "Stol'ko ne givut!"},
+      {"31-04-1990", "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!"},
+      {"1990-02-30", "Pridurok! V fevrale net stol'ko dney!"},
+      // Not ISO without '-' and four digits first: 1990 is the day.
+      {"1990.05.15", "Poshel v gopu! Takogo ne bivaet!"},
+      {"15-05-19900", "Ti eshe ne rodilsya. Poshel von!"},
+      // Beyond 32 bits is the largest 32-bit number, as at the prompts.
+      {"15.5.99999999999999999999", "Ti eshe ne rodilsya. Poshel von!"},
+  };
+  for (const Case& c : cases) {
+    const Command command = parseLine(c.line);
+    EXPECT_EQ(command.action, Action::kImpossibleDate) << c.line;
+    EXPECT_EQ(command.message, c.scolding) << c.line;
+  }
+}
+
+TEST(CommandLine, UsageErrorsNameTheProblem) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "fortune-teller: unknown option '--bogus'"},
+      {{"-x", "15.5.1990"}, "fortune-teller: unknown option '-x'"},
+      {{"--help=yes"}, "fortune-teller: unknown option '--help=yes'"},
+      // A minus starts an option; a number has no sign here.
+      {{"-1", "5", "1990"}, "fortune-teller: unknown option '-1'"},
+      {{"--", "-1", "5", "1990"}, "fortune-teller: the day '-1' is not a number"},
+      {{"15", "May", "1990"}, "fortune-teller: the month 'May' is not a number"},
+      {{"15", "5", "+90"}, "fortune-teller: the year '+90' is not a number"},
+      {{"tomorrow"}, "fortune-teller: 'tomorrow' is not a date such as 15.05.1990 or 1990-05-15"},
+      {{"-"}, "fortune-teller: '-' is not a date such as 15.05.1990 or 1990-05-15"},
+      {{""}, "fortune-teller: '' is not a date such as 15.05.1990 or 1990-05-15"},
+      {{"15", "5"}, "fortune-teller: '15 5' is not a date such as 15.05.1990 or 1990-05-15"},
+      {{"15.5.1990", "x"}, "fortune-teller: unexpected argument 'x'"},
+      {{"1", "2", "3", "4"}, "fortune-teller: unexpected argument '4'"},
+  };
+  for (const Case& c : cases) {
+    const Command command = parse(c.args);
+    EXPECT_EQ(command.action, Action::kUsageError) << c.message;
+    EXPECT_EQ(command.message, c.message);
+  }
+  // Malformed dates: a field missing, empty, signed or not a number, separators mixed,
+  // one too many, blanks inside.
+  for (const std::string_view date :
+       {"15.5", "15..1990", ".5.1990", "15.5.", "15.5.1990.", "15.05-1990", "15/05.1990",
+        "+15.5.1990", "15.-5.1990", "15.5.19x0", "15 5 1990", "15,5,1990", "1990-05-15T00"}) {
+    const Command command = parse({date});
+    EXPECT_EQ(command.action, Action::kUsageError) << date;
+    EXPECT_EQ(command.message, "fortune-teller: '" + std::string(date) +
+                                   "' is not a date such as 15.05.1990 or 1990-05-15");
+  }
+}
+
+TEST(CommandLine, UsageFitsAnEightyColumnScreen) {
+  std::size_t start = 0;
+  while (start <= kUsage.size()) {
+    const std::size_t end = std::min(kUsage.find('\n', start), kUsage.size());
+    EXPECT_LE(end - start, 79u) << kUsage.substr(start, end - start);
+    start = end + 1;
+  }
+  EXPECT_NE(kUsage.back(), '\n');  // main adds the last line end
+}
+
+// What the dialogue writes after the scroll that follows an accepted date, and whether it
+// accepted the date at all: for a rejected one, the scolding line instead.
+struct DialogueRun {
+  int status;
+  std::string afterDate;
+  bool pausedAtTheEnd;
+};
+
+DialogueRun runDialogue(std::int32_t day, std::int32_t month, std::int32_t year) {
+  TestConsole t(
+      std::to_string(day) + ' ' + std::to_string(month) + ' ' + std::to_string(year) + '\n',
+      Screen{}, {' ', ' '});
+  const int status = runProgram(t.console);
+  const std::string out = t.output();
+  // The banner, its line end, the scroll, the three prompts and the scroll after them.
+  const std::size_t dateEnd =
+      std::size_t{kBannerRows} * kBannerWidth + 1 + 3 * 33 + 2 * std::size_t{kScrollLines};
+  return {status, out.substr(dateEnd), t.keys.pausesAt().back() == out.size()};
+}
+
+std::string spelling(std::int32_t day, std::int32_t month, std::int32_t year, int which) {
+  const std::string d = std::to_string(day), m = std::to_string(month), y = std::to_string(year);
+  switch (which % 4) {
+    case 0:
+      return d + '.' + m + '.' + y;
+    case 1:
+      return d + '/' + m + '/' + y;
+    case 2:
+      // ISO for four-digit years, with the leading zeros it usually has.
+      if (y.size() == 4) {
+        return y + (month < 10 ? "-0" : "-") + m + (day < 10 ? "-0" : "-") + d;
+      }
+      return d + '-' + m + '-' + y;
+    default:
+      return d + ' ' + m + ' ' + y;
+  }
+}
+
+// For every date the dialogue accepts, the one-shot reading is the dialogue's reading,
+// byte for byte, with the same status and no pause; for every date it scolds, the one-shot
+// gets the same scolding. Days and months run one past their ranges on each side, the
+// years over every accepted one and the first refused one on each side of each range.
+TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
+  // No negative year: a number on the command line has no sign.
+  std::vector<std::int32_t> years = {7, 19, 100, 1919, 2007};
+  for (std::int32_t y = 0; y <= 6; ++y) years.push_back(y);
+  for (std::int32_t y = 20; y <= 99; ++y) years.push_back(y);
+  for (std::int32_t y = 1920; y <= 2006; ++y) years.push_back(y);
+
+  int accepted = 0, which = 0;
+  for (const std::int32_t year : years) {
+    for (std::int32_t month = 0; month <= 13; ++month) {
+      for (std::int32_t day = 0; day <= 32; ++day) {
+        const std::string args = spelling(day, month, year, which++);
+        const Command command = parseLine(args);
+        const DialogueRun dialogue = runDialogue(day, month, year);
+        if (command.action == Action::kImpossibleDate) {
+          ASSERT_EQ(dialogue.afterDate.substr(0, command.message.size() + 1),
+                    command.message + "\n")
+              << args;
+          continue;
+        }
+        ASSERT_EQ(command.action, Action::kReading) << args;
+        TestConsole oneShot("", Screen{true, 80, false});
+        const int status = tellFortune(oneShot.console, command.date);
+        ASSERT_EQ(oneShot.output(), dialogue.afterDate) << args;
+        ASSERT_EQ(status, dialogue.status) << args;
+        ASSERT_EQ(oneShot.keys.waits(), 0u) << args;
+        // Nothing follows the reading's last pause in the dialogue either.
+        ASSERT_TRUE(dialogue.pausedAtTheEnd) << args;
+        ++accepted;
+      }
+    }
+  }
+  // 366 days of the year (29 February in every year) in each of 174 accepted years.
+  EXPECT_EQ(accepted, 366 * 174);
+}
+
+}  // namespace
+}  // namespace teller

@@ -1,0 +1,42 @@
+// The program on the browser page: the page's terminal for the streams and the keys, and
+// the address's fragment in place of a command line.
+
+#include <emscripten.h>
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/key_wait.h"
+#include "console/screen.h"
+#include "console/terminal_web.h"
+#include "program/page_run.h"
+
+// clang-format off
+EM_JS(void, teller_show_link, (const char* link), { Module.showLink(UTF8ToString(link)); });
+EM_JS(void, teller_run_ended, (int status), { Module.runEnded(status); });
+// clang-format on
+
+namespace {
+
+void showLink(const teller::BirthDate& date) {
+  teller_show_link(teller::readingLink(date).c_str());
+}
+
+}  // namespace
+
+/// The page passes the fragment of its address, if any, as the one argument.
+int main(int argc, char** argv) {
+  teller::TerminalOutput output;
+  std::ostream out(&output);
+  teller::TerminalLines lines;
+  std::istream in(&lines);
+  const std::unique_ptr<teller::KeySource> keys = teller::makeTerminalKeys();
+  teller::Console console(in, out, *keys, teller::outputScreen());
+  const int status = teller::runPage(console, argc > 1 ? argv[1] : "", showLink);
+  out.flush();
+  teller_run_ended(status);
+  return status;
+}

@@ -1,0 +1,90 @@
+#include "program/page_run.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "program/command_line.h"
+
+namespace teller {
+
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Browsers keep a typed address's blanks as %20; a '%' without two hex digits stays.
+std::string percentDecoded(std::string_view text) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+        hexDigit(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
+// The fragment's words, as a shell would split them into arguments.
+std::vector<std::string_view> words(std::string_view text) {
+  std::vector<std::string_view> found;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    if (text[start] == ' ') {
+      ++start;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    found.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return found;
+}
+
+// Writes a non-negative number in decimal, with leading zeros up to `width` digits.
+void appendNumber(std::string& text, std::int32_t value, std::size_t width) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
+    value /= 10;
+  } while (value > 0);
+  if (digits.size() < width) text.append(width - digits.size(), '0');
+  text += digits;
+}
+
+}  // namespace
+
+std::string readingLink(const BirthDate& date) {
+  std::string link;
+  appendNumber(link, date.day, 2);
+  link += '.';
+  appendNumber(link, date.month, 2);
+  link += '.';
+  appendNumber(link, date.year, 2);
+  return link;
+}
+
+int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted) {
+  const std::string text = percentDecoded(fragment);
+  const Command command = parseCommandLine(words(text));
+  switch (command.action) {
+    case Action::kReading:
+      onAccepted(command.date);
+      return tellFortune(console, command.date);
+    case Action::kImpossibleDate:
+      console.write(command.message);
+      console.endLine();
+      return kExitDataError;
+    default:
+      // Help, the version and words that are no date mean nothing in an address: play.
+      return runProgram(console, onAccepted);
+  }
+}
+
+}  // namespace teller

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "fortune/birth_date.h"
+#include "program/run_program.h"
+
+namespace teller {
+
+/// The text after '#' in the page's address that leads to the reading of `date`: day and
+/// month in two digits, the year as typed, in two digits when it was short ("15.05.1990",
+/// "15.05.90", "01.01.06").
+std::string readingLink(const BirthDate& date);
+
+/// One run on the browser page. `fragment` is the page address's text after '#', still
+/// percent-encoded. When it names a date in a form the command line takes ("15.05.1990",
+/// "15/5/90", "1990-05-15", "15 5 1990"), tells that date's fortune at once, with no banner
+/// and no pause, or scolds an impossible one; otherwise plays the whole game. Calls
+/// `onAccepted` with the date whose fortune is told. Returns the exit status.
+int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted);
+
+}  // namespace teller

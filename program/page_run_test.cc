@@ -1,0 +1,111 @@
+#include "program/page_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/test_console.h"
+#include "dialogue/banner.h"
+#include "program/command_line.h"
+
+namespace teller {
+namespace {
+
+std::vector<BirthDate> gAccepted;
+
+void recordAccepted(const BirthDate& date) {
+  gAccepted.push_back(date);
+}
+
+struct PageResult {
+  int status = -1;
+  std::string output;
+  std::size_t waits = 0;
+  std::vector<BirthDate> accepted;
+};
+
+PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
+  gAccepted.clear();
+  TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
+  PageResult result;
+  result.status = runPage(t.console, fragment, recordAccepted);
+  result.output = t.output();
+  result.waits = t.keys.waits();
+  result.accepted = gAccepted;
+  return result;
+}
+
+std::string fortuneOf(const BirthDate& date) {
+  TestConsole t("");
+  tellFortune(t.console, date);
+  return t.output();
+}
+
+void expectDate(const BirthDate& actual, const BirthDate& expected) {
+  EXPECT_EQ(actual.day, expected.day);
+  EXPECT_EQ(actual.month, expected.month);
+  EXPECT_EQ(actual.year, expected.year);
+}
+
+TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
+  const BirthDate date{15, 5, 1990};
+  for (const char* fragment : {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15",
+                               "15%205%201990", "%2015.05.1990%20"}) {
+    const PageResult r = runOnPage(fragment);
+    EXPECT_EQ(r.output, fortuneOf(date)) << fragment;
+    EXPECT_EQ(r.status, kExitOrdinary) << fragment;
+    EXPECT_EQ(r.waits, 0U) << fragment;
+    ASSERT_EQ(r.accepted.size(), 1U) << fragment;
+    expectDate(r.accepted[0], date);
+  }
+}
+
+TEST(PageLink, GivesTheSpecialReadingForTheSpecialDate) {
+  const PageResult r = runOnPage("23.04.1990");
+  EXPECT_EQ(r.output, fortuneOf({23, 4, 1990}));
+  EXPECT_EQ(r.status, kExitSpecialReading);
+  EXPECT_EQ(r.waits, 0U);
+}
+
+TEST(PageLink, ScoldsAnImpossibleDate) {
+  const PageResult r = runOnPage("31.02.1990");
+  EXPECT_EQ(r.output, "Pridurok! V fevrale net stol'ko dney!\n");
+  EXPECT_EQ(r.status, kExitDataError);
+  EXPECT_TRUE(r.accepted.empty());
+}
+
+TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
+  TestConsole bannerOnly("", Screen{true, 80, false});
+  printBanner(bannerOnly.console);
+  const std::string banner = bannerOnly.output();
+  for (const char* fragment : {"", "hello", "--help", "--version", "15.05", "%"}) {
+    const PageResult r = runOnPage(fragment, "32 5 1990\n15 5 90\n");
+    EXPECT_EQ(r.output.substr(0, banner.size()), banner) << fragment;
+    EXPECT_NE(r.output.find("Poshel v gopu!"), std::string::npos) << fragment;
+    EXPECT_EQ(r.waits, 2U) << fragment;
+    EXPECT_EQ(r.status, kExitOrdinary) << fragment;
+    ASSERT_EQ(r.accepted.size(), 1U) << fragment;
+    expectDate(r.accepted[0], {15, 5, 90});
+  }
+}
+
+TEST(ReadingLink, KeepsTheYearAsTypedAndLeadsBackToTheSameDate) {
+  struct LinkCase {
+    BirthDate date;
+    const char* link;
+  };
+  for (const LinkCase& c :
+       {LinkCase{{15, 5, 1990}, "15.05.1990"}, LinkCase{{15, 5, 90}, "15.05.90"},
+        LinkCase{{1, 1, 6}, "01.01.06"}, LinkCase{{1, 1, 0}, "01.01.00"},
+        LinkCase{{29, 2, 2001}, "29.02.2001"}, LinkCase{{31, 12, 20}, "31.12.20"}}) {
+    EXPECT_EQ(readingLink(c.date), c.link);
+    const PageResult r = runOnPage(c.link);
+    EXPECT_EQ(r.output, fortuneOf(c.date)) << c.link;
+    ASSERT_EQ(r.accepted.size(), 1U) << c.link;
+    expectDate(r.accepted[0], c.date);
+  }
+}
+
+}  // namespace
+}  // namespace teller

@@ -1,0 +1,128 @@
+"""The page in headless chromium, for the browser tests and the benchmark: a local server
+for the site folder, a fresh browser, and the terminal's rows as a player sees them."""
+
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+import time
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+ROWS_SCRIPT = """
+return [...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent);
+"""
+
+# A paste as a player's browser delivers it: a paste event on xterm's text area.
+PASTE_SCRIPT = """
+const data = new DataTransfer();
+data.setData('text/plain', arguments[0]);
+document.querySelector('.xterm-helper-textarea').dispatchEvent(
+    new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+"""
+
+
+class Site:
+    """Serves one folder on 127.0.0.1 on a free port and notes every path asked for."""
+
+    def __init__(self, folder):
+        self.folder = os.path.abspath(folder)
+        self.requests = []
+        site = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def log_request(self, code="-", size="-"):
+                site.requests.append((urllib.parse.urlsplit(self.path).path, int(code)))
+
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=self.folder))
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join()
+
+    def url(self, fragment=""):
+        host, port = self.server.server_address
+        return f"http://{host}:{port}/index.html" + (f"#{fragment}" if fragment else "")
+
+
+class Browser:
+    """Headless chromium with a profile of its own, removed when it quits."""
+
+    def __init__(self, width=1024, height=768):
+        self.profile = tempfile.mkdtemp(prefix="fortune-chromium-")
+        options = Options()
+        options.add_argument("--headless=new")
+        if os.geteuid() == 0:
+            # Chromium's sandbox refuses to run as root.
+            options.add_argument("--no-sandbox")
+        for flag in ("--disable-gpu", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--no-first-run",
+                     "--disable-dev-shm-usage", f"--user-data-dir={self.profile}",
+                     f"--window-size={width},{height}"):
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(options=options)
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def rows(self):
+        """The terminal's rows as shown, without trailing blanks."""
+        rows = self.driver.execute_script(ROWS_SCRIPT)
+        return [row.replace("\u00a0", " ").rstrip() for row in rows]
+
+    def wait_for(self, condition, what, limit=15):
+        """Polls condition() until it holds; fails, showing the screen, after `limit` s."""
+        end = time.monotonic() + limit
+        while True:
+            result = condition()
+            if result:
+                return result
+            if time.monotonic() > end:
+                raise AssertionError(f"{what} did not happen; the screen:\n" +
+                                     "\n".join(self.rows()))
+            time.sleep(0.02)
+
+    def wait_for_row(self, text, what=None):
+        return self.wait_for(lambda: text in self.rows(), what or f"the row {text!r}")
+
+    def textarea(self):
+        return self.driver.find_element(By.CSS_SELECTOR, ".xterm-helper-textarea")
+
+    def type(self, *keys):
+        self.textarea().send_keys(*keys)
+
+    def ctrl(self, letter):
+        self.type(Keys.CONTROL, letter, Keys.NULL)
+
+    def paste(self, text):
+        self.driver.execute_script(PASTE_SCRIPT, text)
+
+    def console_problems(self):
+        """Every warning or error on the browser's console since the last call."""
+        return [entry for entry in self.driver.get_log("browser")
+                if entry["level"] in ("WARNING", "SEVERE")]
+
+    def play_button(self):
+        """The button offered after a run, or None while a run is going on."""
+        buttons = self.driver.find_elements(By.CSS_SELECTOR, "#after-run:not([hidden]) button")
+        return buttons[0] if buttons and buttons[0].is_displayed() else None

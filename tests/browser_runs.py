@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Plays the page in headless chromium, served from a local server, and checks what the
+terminal shows against the native program's output for the same answers.
+Usage: browser_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import banner
+from browser_page import Browser, Site
+
+SITE = None
+NATIVE = None
+
+DAY = "Vvedite  den'  vashego rogdenia."
+MONTH = "Vvedite mesyaz vashego rogdenia."
+YEAR = "Vvedite  god  vashego  rogdenia."
+
+
+def native_output(answers):
+    """What the native program writes for these answers, piped, with no terminal."""
+    result = subprocess.run([NATIVE], input=answers.encode(), capture_output=True, timeout=20,
+                            start_new_session=True, check=False)
+    return result.stdout.decode()
+
+
+def native_banner():
+    text = native_output("")
+    return [text[row * banner.WIDTH:(row + 1) * banner.WIDTH].rstrip()
+            for row in range(banner.ROWS)]
+
+
+def native_messages(answers):
+    """The lines the native program writes after its banner, prompts and blank lines left
+    out: scoldings, remarks and the reading, as the terminal shows them."""
+    lines = native_output(answers)[banner.LENGTH:].split("\n")
+    return [line.rstrip() for line in lines if line.strip() and "Vvedite" not in line]
+
+
+def shows_in_order(rows, lines):
+    """True when `lines` are consecutive rows of the screen."""
+    return any(rows[start:start + len(lines)] == lines for start in range(len(rows)))
+
+
+class BrowserRuns(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE).__enter__()
+        cls.browser = Browser()
+        cls.banner = native_banner()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.site.__exit__(None, None, None)
+
+    def setUp(self):
+        self.browser.console_problems()  # only this test's messages count
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_problems(), [])
+
+    # ---- Helpers -----------------------------------------------------------------------
+
+    def open(self, fragment=""):
+        # A new address that differs only in its fragment would not load the page again.
+        self.browser.driver.get("about:blank")
+        self.browser.driver.get(self.site.url(fragment))
+
+    def wait_for_banner(self):
+        self.browser.wait_for(lambda: self.browser.rows()[:banner.ROWS] == self.banner,
+                              "the banner")
+
+    def start_game(self, fragment=""):
+        """Opens the page, waits for the banner, and ends its pause with a key."""
+        self.open(fragment)
+        self.wait_for_banner()
+        self.browser.type("x")
+        self.wait_for_prompt(DAY)
+
+    def wait_for_prompt(self, prompt):
+        self.browser.wait_for(lambda: self.last_row().startswith(prompt), f"the prompt {prompt}")
+
+    def last_row(self):
+        rows = [row for row in self.browser.rows() if row]
+        return rows[-1] if rows else ""
+
+    def answer(self, *values, first=DAY):
+        """Types each value at its prompt, from `first` on, each ended with Enter."""
+        prompts = (DAY, MONTH, YEAR)
+        for prompt, value in zip(prompts[prompts.index(first):], values):
+            self.wait_for_prompt(prompt)
+            self.browser.type(value, Keys.ENTER)
+
+    def wait_for_lines(self, lines, what):
+        self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), lines), what)
+
+    def fragment(self):
+        return self.browser.driver.execute_script("return location.hash;")
+
+    def wait_for_play_button(self):
+        return self.browser.wait_for(self.browser.play_button, "the offer to play again")
+
+    # ---- A whole game ------------------------------------------------------------------
+
+    def test_whole_game_with_a_typo_mended_then_its_link(self):
+        self.start_game()
+        self.answer("15", "5")
+        self.wait_for_prompt(YEAR)
+        self.browser.type("199o")
+        self.browser.wait_for_row(f"{YEAR} 199o")
+        self.browser.type(Keys.BACKSPACE, "0")
+        self.browser.wait_for_row(f"{YEAR} 1990")
+        self.browser.type(Keys.ENTER)
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading of 15.05.1990")
+        self.assertEqual(self.fragment(), "#15.05.1990")
+        self.assertIsNone(self.browser.play_button(), "the last pause waits for a key first")
+        self.browser.type(" ")
+        self.assertEqual(self.wait_for_play_button().text, "Play again")
+
+    def test_a_tap_ends_a_pause_and_takes_the_keyboard(self):
+        self.open()
+        self.wait_for_banner()
+        self.browser.driver.find_element(By.ID, "terminal").click()
+        self.wait_for_prompt(DAY)
+        self.assertTrue(self.browser.driver.execute_script(
+            "return document.activeElement.classList.contains('xterm-helper-textarea');"))
+
+    def test_an_impossible_date_is_scolded_and_asked_again(self):
+        self.start_game()
+        self.answer("31", "4", "1990")
+        scolding = native_messages("31\n4\n1990\n")[0]
+        self.browser.wait_for(lambda: self.browser.rows().count(scolding) == 1
+                              and self.last_row().startswith(DAY), "the scolding, then a prompt")
+        self.answer("15", "5", "1990")
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading after a scolding")
+
+    def test_special_date_from_the_dialogue_and_from_its_link(self):
+        special = native_messages("23\n4\n1990\n")
+        self.start_game()
+        self.answer("23", "4", "1990")
+        self.wait_for_lines(special, "the special reading")
+        self.assertEqual(self.fragment(), "#23.04.1990")
+        self.open("23.04.1990")
+        self.wait_for_lines(special, "the special reading from its link")
+        self.wait_for_play_button()
+
+    def test_ctrl_d_ends_the_input_and_play_again_starts_afresh(self):
+        self.start_game()
+        self.browser.ctrl("d")
+        self.assertEqual(self.wait_for_play_button().text, "Play again")
+        self.assertTrue(self.last_row().startswith(DAY))
+        self.browser.play_button().click()
+        self.wait_for_banner()
+        self.assertIsNone(self.browser.play_button())
+        self.browser.type("x")
+        self.answer("15", "5", "1990")
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading of the second game")
+
+    # ---- The shareable link ------------------------------------------------------------
+
+    def test_link_shows_its_reading_at_once_in_any_spelling(self):
+        reading = native_messages("15\n5\n1990\n")
+        for fragment in ("15.05.1990", "15%205%201990", "1990-05-15", "15/5/1990"):
+            with self.subTest(fragment=fragment):
+                self.open(fragment)
+                self.assertEqual(self.wait_for_play_button().text, "Play")
+                rows = self.browser.rows()
+                self.assertTrue(shows_in_order(rows, reading), rows)
+                self.assertNotIn(self.banner[0], rows)
+                self.assertEqual(self.fragment(), "#15.05.1990")
+        self.browser.play_button().click()
+        self.wait_for_banner()
+        self.assertEqual(self.fragment(), "")
+
+    def test_link_typed_into_the_open_page_and_an_impossible_one(self):
+        self.open("15.05.1990")
+        self.wait_for_play_button()
+        self.browser.driver.execute_script("location.hash = '31.02.1990';")
+        self.browser.wait_for_row(native_messages("31\n2\n1990\n")[0], "the scolding")
+        self.wait_for_play_button()
+
+    # ---- Bad input ---------------------------------------------------------------------
+
+    def test_long_paste_at_a_prompt(self):
+        self.start_game()
+        self.browser.paste("7" * 5000 + "\n5\n1990\n")
+        scolding = native_messages("7" * 5000 + "\n5\n1990\n")[0]
+        self.browser.wait_for(lambda: scolding in self.browser.rows()
+                              and self.last_row().startswith(DAY), "the scolding after a paste")
+        self.browser.paste("15\n5\n1990\n")
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading of a pasted date")
+
+    def test_letters_outside_ascii_make_a_word(self):
+        self.start_game()
+        self.browser.type("éпривет")
+        self.browser.wait_for_row(f"{DAY} éпривет")
+        self.browser.type(Keys.BACKSPACE, Keys.BACKSPACE)
+        self.browser.wait_for_row(f"{DAY} éприв")
+        self.browser.type(Keys.ENTER)
+        self.answer("5", "1990", first=MONTH)
+        answers = "éприв\n5\n1990\n"
+        scolding = native_messages(answers)[0]
+        self.browser.wait_for(lambda: scolding in self.browser.rows()
+                              and self.last_row().startswith(DAY), "the scolding of a word")
+        self.answer("15", "5", "1990")
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading after the word")
+
+    def test_resize_keeps_eighty_columns_and_the_screen(self):
+        driver = self.browser.driver
+        self.open()
+        self.wait_for_banner()
+        sizes = {}
+        try:
+            for width, height in ((360, 740), (1600, 900), (800, 600)):
+                driver.set_window_size(width, height)
+                self.browser.wait_for(lambda: driver.execute_script(
+                    "const screen = document.querySelector('.xterm-screen');"
+                    "return screen.getBoundingClientRect().right"
+                    " <= document.documentElement.clientWidth;"), f"80 columns in {width} px")
+                self.assertEqual(self.browser.rows()[:banner.ROWS], self.banner)
+                sizes[width] = driver.execute_script("return getComputedStyle("
+                                                     "document.querySelector('.xterm-rows')).fontSize;")
+        finally:
+            driver.set_window_size(1024, 768)
+        self.assertEqual(len(set(sizes.values())), 3, sizes)
+        self.browser.type("x")
+        self.wait_for_prompt(DAY)
+
+    def test_two_tabs_play_apart(self):
+        driver = self.browser.driver
+        self.start_game()
+        first = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        try:
+            self.start_game()
+            self.answer("23", "4", "1990")
+            self.wait_for_lines(native_messages("23\n4\n1990\n"), "the second tab's reading")
+            driver.switch_to.window(first)
+            self.answer("15", "5", "1990")
+            self.wait_for_lines(native_messages("15\n5\n1990\n"), "the first tab's reading")
+            self.assertEqual(self.fragment(), "#15.05.1990")
+        finally:
+            for handle in driver.window_handles:
+                if handle != first:
+                    driver.switch_to.window(handle)
+                    self.assertEqual(self.fragment(), "#23.04.1990")
+                    driver.close()
+            driver.switch_to.window(first)
+
+    def test_reload_in_the_middle_of_a_run_and_after_it(self):
+        self.start_game()
+        self.answer("15", "5")
+        self.wait_for_prompt(YEAR)
+        self.browser.driver.refresh()
+        self.wait_for_banner()
+        self.browser.type("x")
+        self.answer("15", "5", "1990")
+        reading = native_messages("15\n5\n1990\n")
+        self.wait_for_lines(reading, "the reading after a reload")
+        # The address is now the reading's link: a reload keeps the reading.
+        self.browser.driver.refresh()
+        self.wait_for_lines(reading, "the reading after the second reload")
+        self.wait_for_play_button()
+
+    def test_zz_requests_stay_in_the_folder(self):
+        # Runs last (by name), after every other test has loaded the page.
+        files = sorted(os.listdir(SITE))
+        asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
+        self.assertEqual(asked, files)
+        self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())
+
+
+if __name__ == "__main__":
+    SITE = sys.argv.pop(1)
+    NATIVE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

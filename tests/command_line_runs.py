@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Runs the built program with options and dates on its command line, and checks what goes
+to standard output and to standard error, and the exit status.
+Usage: command_line_runs.py PATH-TO-PROGRAM VERSION MANUAL-PAGE"""
+
+import os
+import pathlib
+import pty
+import re
+import select
+import subprocess
+import sys
+import time
+import unittest
+
+import banner
+
+PROGRAM = None
+VERSION = None
+MANUAL_PAGE = None
+HERE = pathlib.Path(__file__).resolve().parent
+
+# The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
+BEFORE_READING = banner.LENGTH + 23 + 3 * 33 + 23
+TRY_HELP = b"Try 'fortune-teller --help'.\n"
+
+
+def run(*args, stdin_bytes=b""):
+    # A new session has no controlling terminal, so a pause would return at once.
+    return subprocess.run([PROGRAM, *args], input=stdin_bytes, capture_output=True,
+                          timeout=20, start_new_session=True)
+
+
+def reading_of_dialogue(answers):
+    result = run(stdin_bytes=answers)
+    return result.returncode, result.stdout[BEFORE_READING:]
+
+
+class Options(unittest.TestCase):
+    def test_help_goes_to_standard_output(self):
+        for option in ("-h", "--help"):
+            with self.subTest(option=option):
+                result = run(option)
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(result.stdout.startswith(b"Usage: fortune-teller "))
+                self.assertTrue(result.stdout.endswith(b".\n"))
+                self.assertEqual(result.stderr, b"")
+
+    def test_version(self):
+        result = run("--version")
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (0, f"fortune-teller {VERSION}\n".encode(), b""))
+
+    def test_help_lists_the_options_of_the_manual_page(self):
+        page = pathlib.Path(MANUAL_PAGE).read_text()
+        options_section = page.split('.SH OPTIONS\n', 1)[1].split("\n.SH ", 1)[0]
+        # Each option heads a .TP paragraph, as in `.BR \-h ", " \-\-help`.
+        heads = re.findall(r"^\.TP\n(.*)$", options_section, re.MULTILINE)
+        listed = set()
+        for head in heads:
+            listed.update(re.findall(r"-?-[a-z]+", head.replace("\\-", "-")))
+        self.assertEqual(listed, {"-h", "--help", "--version"})
+        usage = run("--help").stdout.decode()
+        for option in listed:
+            self.assertRegex(usage, rf"(?m)^ +(-h, )?{option}\b")
+
+    def test_usage_errors(self):
+        cases = [
+            (["--bogus"], b"unknown option '--bogus'"),
+            (["-x", "15.05.1990"], b"unknown option '-x'"),
+            (["tomorrow"], b"'tomorrow' is not a date such as 15.05.1990 or 1990-05-15"),
+            (["15.05-1990"], b"'15.05-1990' is not a date such as 15.05.1990 or 1990-05-15"),
+            (["15", "May", "1990"], b"the month 'May' is not a number"),
+            (["15.05.1990", "please"], b"unexpected argument 'please'"),
+        ]
+        for args, problem in cases:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 64)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr, b"fortune-teller: " + problem + b"\n" + TRY_HELP)
+
+
+class OneShotReadings(unittest.TestCase):
+    def test_same_reading_as_the_dialogue(self):
+        cases = [
+            (["15.05.1990"], b"15 5 1990\n"),
+            (["15/5/90"], b"15 5 90\n"),
+            (["1990-05-15"], b"15 5 1990\n"),
+            (["31-12-06"], b"31 12 06\n"),
+            (["23", "4", "1990"], b"23 4 1990\n"),  # the special date: status 1
+            (["23.04.90"], b"23 4 90\n"),
+            (["1.1.0"], b"1 1 0\n"),
+        ]
+        for args, answers in cases:
+            with self.subTest(args=args):
+                status, reading = reading_of_dialogue(answers)
+                # Whatever is on standard input is left alone.
+                result = run(*args, stdin_bytes=b"32 5 1990\n")
+                self.assertEqual(result.returncode, status)
+                self.assertEqual(result.stdout, reading)
+                self.assertEqual(result.stderr, b"")
+        transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+        self.assertEqual(run("15.05.1990").stdout, transcript[BEFORE_READING:])
+        self.assertEqual(run("23.4.90").returncode, 1)
+
+    def test_impossible_date_is_scolded_on_standard_error(self):
+        cases = [
+            (["32.5.1990"], b"Poshel v gopu! Takogo ne bivaet!\n"),
+            (["31", "4", "1990"], b"Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!\n"),
+            (["1990-02-30"], b"Pridurok! V fevrale net stol'ko dney!\n"),
+            (["15.5.150"], b"Stol'ko ne givut!\n"),
+        ]
+        for args, scolding in cases:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stdout, result.stderr),
+                                 (65, b"", scolding))
+
+    def test_no_banner_and_no_pause_in_a_terminal(self):
+        # The program's own terminal, with nobody pressing a key: it must end by itself.
+        pid, master = pty.fork()
+        if pid == 0:
+            os.execv(PROGRAM, [PROGRAM, "15.05.1990"])
+        output = b""
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([master], [], [], 0.5)
+            if not ready:
+                continue
+            try:
+                data = os.read(master, 4096)
+            except OSError:  # the terminal is hung up once the program has ended
+                break
+            if not data:
+                break
+            output += data
+        ended, status = os.waitpid(pid, os.WNOHANG)
+        while not ended and time.monotonic() < deadline:
+            time.sleep(0.05)
+            ended, status = os.waitpid(pid, os.WNOHANG)
+        if not ended:
+            os.kill(pid, 9)
+            os.waitpid(pid, 0)
+        os.close(master)
+        self.assertTrue(ended, "the one-shot reading waited in a terminal")
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        self.assertEqual(output.replace(b"\r\n", b"\n"), run("15.05.1990").stdout)
+
+
+if __name__ == "__main__":
+    PROGRAM, VERSION, MANUAL_PAGE = sys.argv[1:4]
+    del sys.argv[1:4]
+    unittest.main(verbosity=2)
