@@ -13,8 +13,8 @@ import termios
 import unittest
 
 import banner
-from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, require_pexpect, wait_for_end,
-                             wait_until_raw, wait_until_waiting)
+from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, require_pexpect,
+                             wait_for_end, wait_until_raw, wait_until_waiting)
 
 PROGRAM = None
 
