@@ -4,11 +4,18 @@ a terminal would make them.
 
 Every run makes its own pseudo-terminal, so none can hang on a terminal it did not create.
 Inside it runs this same file as a small job-control launcher (--launch): it starts the
-program as the foreground job, as a shell would, then reports how the program ended and
-whether the terminal mode afterwards equals the mode before.
+program as a shell would, then reports how the program ended and whether the terminal mode
+afterwards equals the mode before. The job can be started
+  fg    in its own process group, owning the terminal (a job-control shell's foreground job);
+  bg    in its own process group while the launcher keeps the terminal (`program &`);
+  none  in the launcher's own process group (a shell without job control, as in a script).
+Like a shell, the launcher takes the terminal back and puts its own mode back when the job
+stops; SIGUSR1 to the launcher is `fg` (and starts a job held with --hold), SIGUSR2 `bg`.
 """
 
+import io
 import os
+import platform
 import signal
 import sys
 import termios
@@ -16,27 +23,50 @@ import time
 
 import banner
 
+PASTE_ON = b"\x1b[?2004h"
+PASTE_OFF = b"\x1b[?2004l"
+
 
 # ---- The launcher, run inside the pseudo-terminal ---------------------------------------
 
+def option(options, name):
+    return options[options.index(name) + 1] if name in options else None
+
+
 def launch(argv):
-    """Starts the program as the terminal's foreground job and reports on it."""
-    program, options = argv[0], argv[1:]
-    stdin_file = options[options.index("--stdin") + 1] if "--stdin" in options else None
-    stdout_mode = options[options.index("--stdout") + 1] if "--stdout" in options else None
+    """Starts the program as a job of this terminal and reports on it."""
+    split = argv.index("--")
+    options, command = argv[:split], argv[split + 1:]
+    stdin_file = option(options, "--stdin")
+    stdout_mode = option(options, "--stdout")
+    job = option(options, "--job") or "fg"
+    ignored = option(options, "--ignore")
     tty = sys.stdout.fileno()
     before = termios.tcgetattr(tty)
     signal.signal(signal.SIGTTOU, signal.SIG_IGN)  # to hand the terminal back and forth
 
     pipe = os.pipe() if stdout_mode == "broken-pipe" else None
+    # The program waits for the launcher's word, so that nothing it writes comes before the
+    # launcher's report of its pid, and so that --hold can hold it back longer.
+    held = os.pipe()
     pid = os.fork()
     if pid == 0:
-        os.setpgid(0, 0)
-        os.tcsetpgrp(tty, os.getpgrp())
+        if job != "none":
+            os.setpgid(0, 0)
+        if job == "fg":
+            os.tcsetpgrp(tty, os.getpgrp())
+        os.close(held[1])
+        os.read(held[0], 1)  # until the launcher lets go
+        os.close(held[0])
         # Start the program with the dispositions a shell gives it (Python ignores SIGPIPE).
         signal.signal(signal.SIGTTOU, signal.SIG_DFL)
         signal.signal(signal.SIGPIPE, signal.SIG_DFL)
-        if stdin_file:
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        if ignored:
+            signal.signal(signal.Signals[ignored], signal.SIG_IGN)
+        if stdin_file == "closed":
+            os.close(0)
+        elif stdin_file:
             fd = os.open(stdin_file, os.O_RDONLY)
             os.dup2(fd, 0)
             os.close(fd)
@@ -46,9 +76,49 @@ def launch(argv):
             os.dup2(pipe[1], 1)
             os.close(pipe[0])
             os.close(pipe[1])
-        os.execv(program, [program])
-    os.setpgid(pid, pid)
+        os.execvp(command[0], command)
+    if job != "none":
+        try:
+            os.setpgid(pid, pid)  # as the child does itself: whichever comes first
+        except PermissionError:
+            pass  # the child has already done it and started the program
+    os.close(held[0])
+    state = {"foreground": job == "fg", "stopped": False, "held": held[1]}
+
+    def release():
+        """Lets a held program start; False if it has started already."""
+        if state["held"] is None:
+            return False
+        os.close(state["held"])
+        state["held"] = None
+        return True
+
+    def to_foreground(*_):
+        if release():
+            return
+        os.tcsetpgrp(tty, pid)
+        state["foreground"] = True
+        os.killpg(pid, signal.SIGCONT)
+        if not state["stopped"]:
+            report_continued()  # a running job reports no continuation of its own
+
+    def report_continued():
+        if state["foreground"]:
+            # The program puts its raw mode back as it resumes; give it a moment to.
+            deadline = time.monotonic() + 3
+            while termios.tcgetattr(tty) == before and time.monotonic() < deadline:
+                time.sleep(0.01)
+        report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
+
+    def to_background(*_):
+        state["foreground"] = False
+        os.killpg(pid, signal.SIGCONT)
+
+    signal.signal(signal.SIGUSR1, to_foreground)
+    signal.signal(signal.SIGUSR2, to_background)
     report(f"pid={pid}")
+    if "--hold" not in options:
+        release()
     if pipe:
         # Take the banner, then go away: the program's next write meets a broken pipe.
         os.close(pipe[1])
@@ -64,15 +134,20 @@ def launch(argv):
     while True:
         _, status = os.waitpid(pid, os.WUNTRACED | os.WCONTINUED)
         if os.WIFSTOPPED(status):
+            state["foreground"] = False
+            state["stopped"] = True
+            os.tcsetpgrp(tty, os.getpgrp())
             report("stopped mode=" + mode_word(before, termios.tcgetattr(tty)))
+            # As a shell puts its own mode back (readline also stops bracketing pastes).
+            termios.tcsetattr(tty, termios.TCSADRAIN, before)
+            os.write(tty, PASTE_OFF)
         elif os.WIFCONTINUED(status):
-            # The program puts its raw mode back as it resumes; give it a moment to.
-            deadline = time.monotonic() + 3
-            while termios.tcgetattr(tty) == before and time.monotonic() < deadline:
-                time.sleep(0.01)
-            report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
+            state["stopped"] = False
+            report_continued()
         else:
             break
+    signal.signal(signal.SIGUSR1, signal.SIG_IGN)
+    signal.signal(signal.SIGUSR2, signal.SIG_IGN)
     os.tcsetpgrp(tty, os.getpgrp())
     after = termios.tcgetattr(tty)
     if os.WIFSIGNALED(status):
@@ -104,19 +179,30 @@ def require_pexpect(test_name):
 # ---- The driver, run by the tests --------------------------------------------------------
 
 class TerminalRun:
-    """One launcher with the program in a fresh pseudo-terminal."""
+    """One launcher with the program in a fresh pseudo-terminal. `command` is what the
+    launcher starts (by default just the program); `options` are the launcher's."""
 
-    def __init__(self, program, columns=80, options=()):
+    def __init__(self, program, columns=80, options=(), command=None):
         import pexpect
         self.pexpect = pexpect
-        self.child = pexpect.spawn(sys.executable, [__file__, "--launch", program, *options],
+        self.seen = io.BytesIO()
+        self.child = pexpect.spawn(sys.executable,
+                                   [__file__, "--launch", *options, "--", *(command or [program])],
                                    dimensions=(24, columns), timeout=10)
+        self.child.logfile_read = self.seen
+        # Every send follows what it answers, so pexpect's guard delays only slow the runs.
+        self.child.delaybeforesend = None
+        self.child.delayafterclose = 0.01
+        self.child.delayafterterminate = 0.01
         self.child.expect(rb"launcher: pid=(\d+)")
         self.pid = int(self.child.match.group(1))
 
     def expect(self, text):
+        """Waits for `text`; returns what the terminal showed before it. The program's
+        requests to bracket pastes during a pause show nothing, so they are left out here
+        (ending() checks that the last one turned bracketing off)."""
         self.child.expect_exact(text)
-        return self.child.before
+        return self.child.before.replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
 
     def assert_waiting_for_key(self, text):
         """Checks that `text` does not come while no key is pressed: the pause holds."""
@@ -129,19 +215,48 @@ class TerminalRun:
     def send(self, data):
         self.child.send(data)
 
+    def foreground(self):
+        """What `fg` does in a shell; also starts a job held back with --hold."""
+        os.kill(self.child.pid, signal.SIGUSR1)
+
+    def background(self):
+        """What `bg` does in a shell."""
+        os.kill(self.child.pid, signal.SIGUSR2)
+
+    def stopped(self):
+        """Waits for the program to stop; returns the terminal mode word at the stop."""
+        self.child.expect(rb"launcher: stopped mode=(\w+)")
+        return self.mode_word(self.child.match.group(1).decode())
+
+    def mode_word(self, mode):
+        """The launcher's word for the mode, "changed" also if pastes are still bracketed."""
+        seen = self.seen.getvalue()
+        return "changed" if seen.rfind(PASTE_ON) > seen.rfind(PASTE_OFF) else mode
+
     def ending(self):
-        """Waits for the program to end; returns (how it ended, terminal mode word)."""
+        """Waits for the program to end; returns (how it ended, terminal mode word). The
+        mode is only "kept" if the terminal was also told to stop bracketing pastes."""
         self.child.expect(rb"launcher: (exit|signal)=(\d+) mode=(\w+)")
         kind, number, mode = (g.decode() for g in self.child.match.groups())
-        return f"{kind}={number}", mode
+        return f"{kind}={number}", self.mode_word(mode)
 
     def next_reader_gets(self, line):
         self.child.send(line + b"\r")
         self.child.expect(rb"launcher: next-reader='(.*)'")
         return self.child.match.group(1)
 
+    def terminal(self):
+        """Opens the run's terminal from outside, as another terminal's `stty` would."""
+        slave = os.readlink(f"/proc/{self.child.pid}/fd/1")
+        return os.open(slave, os.O_RDWR | os.O_NOCTTY)
+
     def close(self):
         self.child.close(force=True)
+        try:
+            # Whatever the launcher left, such as a program stopped for good in a failing run.
+            os.killpg(self.pid, signal.SIGKILL)
+        except OSError:
+            pass
 
 
 def wait_for_end(pid, limit=10):
@@ -160,20 +275,37 @@ def wait_for_end(pid, limit=10):
 def wait_until_raw(run):
     """Waits until the program has its terminal in raw mode for a pause."""
     try:
-        slave = os.readlink(f"/proc/{run.pid}/fd/2")  # standard error is always the terminal
+        fd = run.terminal()
     except OSError:
         return
+    try:
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            if not termios.tcgetattr(fd)[3] & termios.ICANON:
+                return
+            time.sleep(0.01)
+    finally:
+        os.close(fd)
+
+
+# The system call numbers of poll and ppoll, where this machine is known.
+POLL_CALLS = {"x86_64": {"7", "271"}, "aarch64": {"73"}}.get(platform.machine(), set())
+
+
+def wait_until_waiting(pid):
+    """Waits until the process sleeps in a poll, or has stopped: either way it has reached
+    a pause (or given up on it), even in the background, where the terminal stays cooked."""
     deadline = time.monotonic() + 5
     while time.monotonic() < deadline:
         try:
-            fd = os.open(slave, os.O_RDONLY | os.O_NOCTTY)
-        except OSError:
+            with open(f"/proc/{pid}/stat") as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+            with open(f"/proc/{pid}/syscall") as call:
+                number = call.read().split()[0]
+        except (OSError, IndexError):
             return
-        try:
-            if not termios.tcgetattr(fd)[3] & termios.ICANON:
-                return
-        finally:
-            os.close(fd)
+        if state == "T" or (state == "S" and number in POLL_CALLS):
+            return
         time.sleep(0.01)
 
 

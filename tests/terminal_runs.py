@@ -9,10 +9,12 @@ import pty
 import signal
 import sys
 import tempfile
+import termios
 import unittest
 
 import banner
-from terminal_driver import TerminalRun, require_pexpect, wait_for_end, wait_until_raw
+from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, require_pexpect,
+                             wait_for_end, wait_until_raw, wait_until_waiting)
 
 PROGRAM = None
 
@@ -23,7 +25,16 @@ DAY = b"Vvedite  den'  vashego rogdenia. "
 LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
 UP = b"\x1b[A"
 HINT = b"Nagmite lubuu klavishu..."
-HINT_WIPED = HINT + b"\r" + b" " * len(HINT) + b"\r"  # shown during a pause, then wiped out
+WIPE = b"\r" + b" " * len(HINT) + b"\r"  # the hint shown during a pause is wiped out after
+ESC = b"\x1b"
+CTRL_C, CTRL_BACKSLASH, CTRL_Z = b"\x03", b"\x1c", b"\x1a"
+
+# Every signal whose default action ends the program (those a sanitizer catches itself,
+# such as SIGSEGV, aside), each to be met at a pause.
+ENDING_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
+                  signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGXCPU,
+                  signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPIPE,
+                  signal.SIGABRT, signal.SIGSYS, signal.SIGRTMIN + 1)
 
 
 class TerminalRuns(unittest.TestCase):
@@ -32,13 +43,37 @@ class TerminalRuns(unittest.TestCase):
         self.addCleanup(run.close)
         return run
 
+    def reach_pause(self, pause, **kwargs):
+        """A run at its first or last pause, in raw mode."""
+        run = self.run_in_terminal(**kwargs)
+        run.expect(BANNER_END)
+        if pause == "last":
+            wait_until_raw(run)
+            run.send(b" ")
+            run.expect(DAY)
+            run.send(b"15 5 1990\r")
+            run.expect(LAST_VERDICT)
+        wait_until_raw(run)
+        return run
+
+    def finish_run(self, run):
+        """Ends a run that waits at its first pause."""
+        run.send(b" ")
+        run.expect(DAY)
+        run.send(b"15 5 1990\r")
+        run.expect(LAST_VERDICT)
+        run.send(b" ")
+        self.assertEqual(run.ending(), ("exit=0", "kept"))
+
     def test_space_and_arrow_end_the_pauses_without_echo(self):
         run = self.run_in_terminal()
         run.expect(BANNER_END + b"\r\n")
+        wait_until_raw(run)  # or the terminal would still echo the key
         run.send(b" ")
         # Only the wiped-out hint and the scroll stand between the banner and the first
-        # prompt: no echoed key.
-        self.assertEqual(run.expect(DAY), HINT_WIPED + b"\r\n" * 23)
+        # prompt: no echoed key. Pastes were bracketed for the length of the pause.
+        self.assertEqual(run.expect(DAY), HINT + WIPE + b"\r\n" * 23)
+        self.assertIn(HINT + PASTE_ON + PASTE_OFF + WIPE, run.seen.getvalue())
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         run.send(UP)
@@ -59,15 +94,29 @@ class TerminalRuns(unittest.TestCase):
         run.send(b"x")
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 
-    def test_ctrl_c_at_a_pause_is_just_a_key(self):
-        run = self.run_in_terminal()
-        run.expect(BANNER_END)
-        run.send(b"\x03")
-        run.expect(DAY)
-        run.send(b"15 5 1990\r")
-        run.expect(LAST_VERDICT)
-        run.send(b"\x03")
-        self.assertEqual(run.ending(), ("exit=0", "kept"))
+    def test_ctrl_c_and_ctrl_backslash_at_a_pause_end_the_program(self):
+        for key, sig in ((CTRL_C, signal.SIGINT), (CTRL_BACKSLASH, signal.SIGQUIT)):
+            for pause in ("first", "last"):
+                with self.subTest(signal=sig.name, pause=pause):
+                    run = self.reach_pause(pause)
+                    run.send(key)
+                    self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+
+    def test_a_burst_at_a_pause_is_discarded_after_its_first_key(self):
+        with self.subTest(pause="first"):
+            run = self.reach_pause("first")
+            run.send(b" 0 0 0\r")  # Space, then an impossible date typed on at once
+            run.expect(DAY)
+            run.send(b"15 5 1990\r")
+            # Only the date typed at the prompt was read: no scolding, no second prompt.
+            self.assertNotIn(DAY, run.expect(LAST_VERDICT))
+            run.send(b" ")
+            self.assertEqual(run.ending(), ("exit=0", "kept"))
+        with self.subTest(pause="last"):
+            run = self.reach_pause("last")
+            run.send(b"echo LEAKED\r")  # pasted at the last pause
+            self.assertEqual(run.ending(), ("exit=0", "kept"))
+            self.assertEqual(run.next_reader_gets(b"ok"), b"ok")
 
     def test_pauses_wait_for_a_key_when_the_date_comes_from_a_file(self):
         with tempfile.NamedTemporaryFile("wb", suffix=".txt") as answers:
@@ -82,12 +131,13 @@ class TerminalRuns(unittest.TestCase):
             run.send(b"k")
             self.assertEqual(run.ending(), ("exit=0", "kept"))
 
-    def test_key_typed_during_the_banner_ends_the_first_pause(self):
+    def test_key_typed_before_the_pause_ends_it(self):
         with tempfile.NamedTemporaryFile("wb") as answers:
             answers.write(b"15 5 1990\n")
             answers.flush()
-            run = self.run_in_terminal(options=("--stdin", answers.name))
-            run.send(b"k")  # at once, while the program is still starting
+            run = self.run_in_terminal(options=("--stdin", answers.name, "--hold"))
+            run.send(b"k")  # typed before the program even starts
+            run.foreground()  # now let it start
             run.expect(LAST_VERDICT)
             run.send(b"k")
             self.assertEqual(run.ending(), ("exit=0", "kept"))
@@ -108,40 +158,122 @@ class TerminalRuns(unittest.TestCase):
                     self.assertNotIn(b"\n", shown)
 
     def test_signals_during_a_pause_restore_the_terminal(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
-            for pause in ("first", "last"):
-                with self.subTest(signal=sig.name, pause=pause):
-                    run = self.run_in_terminal()
-                    run.expect(BANNER_END)
-                    if pause == "last":
-                        run.send(b" ")
-                        run.expect(DAY)
-                        run.send(b"15 5 1990\r")
-                        run.expect(LAST_VERDICT)
-                    wait_until_raw(run)
+        for number, sig in enumerate(ENDING_SIGNALS):
+            # The four a terminal sends or a shell uses at both pauses, the rest at one.
+            for pause in ("first", "last") if number < 4 else (("first", "last")[number % 2],):
+                with self.subTest(signal=getattr(sig, "name", sig), pause=pause):
+                    run = self.reach_pause(pause)
                     os.kill(run.pid, sig)
                     self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+        with self.subTest(signal="SIGTERM", ignored_by_the_parent=True):
+            run = self.reach_pause("first", options=("--ignore", "SIGTERM"))
+            os.kill(run.pid, signal.SIGTERM)
+            self.finish_run(run)
 
     def test_stop_and_continue_during_a_pause(self):
-        run = self.run_in_terminal()
+        for stop in ("Ctrl-Z", "SIGTSTP", "SIGSTOP"):
+            for resume in ("fg", "bg", "kill"):
+                with self.subTest(stop=stop, resume=resume):
+                    run = self.reach_pause("first")
+                    if stop == "Ctrl-Z":
+                        run.send(CTRL_Z)
+                    else:
+                        os.kill(run.pid, signal.Signals[stop])
+                    mode = run.stopped()
+                    if stop != "SIGSTOP":  # a stop the program cannot see leaves it raw
+                        self.assertEqual(mode, "kept")
+                    if resume == "fg":
+                        # After the shell has put its own mode back, the pause goes on raw.
+                        run.foreground()
+                        run.expect(b"launcher: continued mode=changed")
+                        self.finish_run(run)
+                    elif resume == "kill":
+                        # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
+                        os.kill(run.pid, signal.SIGTERM)
+                        run.background()
+                        self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
+                    else:
+                        # Continued in the background, it leaves the terminal alone and
+                        # can still be ended.
+                        run.background()
+                        run.expect(b"launcher: continued mode=kept")
+                        wait_until_waiting(run.pid)
+                        os.kill(run.pid, signal.SIGTERM)
+                        self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
+
+    def test_a_pause_in_a_background_job(self):
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, None):
+            with self.subTest(signal=sig.name if sig else "none, then fg"):
+                run = self.run_in_terminal(options=("--job", "bg", "--stdin", "/dev/null"))
+                run.expect(BANNER_END)
+                wait_until_waiting(run.pid)
+                if sig:
+                    os.kill(run.pid, sig)
+                    self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+                else:
+                    run.foreground()
+                    run.expect(b"launcher: continued mode=changed")
+                    run.send(b" ")
+                    self.assertEqual(run.ending(), ("exit=2", "kept"))
+
+    def test_a_time_limit_ends_a_pause_in_the_background(self):
+        # timeout runs the program in a process group of its own, in the background.
+        run = self.run_in_terminal(options=("--job", "none", "--stdin", "/dev/null"),
+                                   command=("timeout", "1", PROGRAM))
         run.expect(BANNER_END)
-        wait_until_raw(run)
-        os.kill(run.pid, signal.SIGTSTP)
-        run.expect(b"launcher: stopped mode=kept")
-        os.kill(run.pid, signal.SIGCONT)
-        run.expect(b"launcher: continued mode=changed")  # raw again for the pause
+        self.assertEqual(run.ending(), ("exit=124", "kept"))
+
+    def test_each_pause_restores_the_mode_it_found(self):
+        run = self.reach_pause("first")
         run.send(b" ")
         run.expect(DAY)
+        # Between the pauses, the mode changes, as `stty intr ^G` from elsewhere would do.
+        terminal = run.terminal()
+        self.addCleanup(os.close, terminal)
+        mode = termios.tcgetattr(terminal)
+        mode[6][termios.VINTR] = b"\x07"
+        termios.tcsetattr(terminal, termios.TCSANOW, mode)
+        run.send(b"15 5 1990\r")
+        run.expect(LAST_VERDICT)
+        wait_until_raw(run)
+        run.send(b" ")
+        run.ending()
+        self.assertEqual(termios.tcgetattr(terminal), mode)
+
+    def test_signals_do_not_stretch_the_escape_gap(self):
+        run = self.reach_pause("first")
+        run.send(ESC)  # a lone Esc is a key once a short silence follows it
+        program = run.pid
+        # Signals keep coming, closer together than the gap; the pause ends all the same.
+        for _ in range(1000):
+            os.kill(program, signal.SIGCONT)
+            try:
+                run.child.expect_exact(DAY, timeout=0.01)
+                break
+            except run.pexpect.TIMEOUT:
+                pass
+        else:
+            self.fail("the Esc key never ended the pause while signals came")
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT)
         run.send(b" ")
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 
-    def test_closed_standard_output(self):
-        run = self.run_in_terminal(options=("--stdout", "closed", "--stdin", "/dev/null"))
-        # No pause waits with nothing to show it on, and the failed output outweighs the
-        # ended input.
-        self.assertEqual(run.ending(), ("exit=74", "kept"))
+    def test_closed_standard_streams(self):
+        with self.subTest(closed="stdin"):
+            # The terminal must not take the place of standard input as descriptor 0,
+            # where the date would then be read from: the read fails instead.
+            run = self.run_in_terminal(options=("--stdin", "closed"))
+            run.expect(BANNER_END)
+            wait_until_raw(run)
+            run.send(b" ")
+            run.expect(b"fortune-teller: read error: Bad file descriptor")
+            self.assertEqual(run.ending(), ("exit=74", "kept"))
+        with self.subTest(closed="stdout"):
+            run = self.run_in_terminal(options=("--stdout", "closed", "--stdin", "/dev/null"))
+            # No pause waits with nothing to show it on, and the failed output outweighs
+            # the ended input.
+            self.assertEqual(run.ending(), ("exit=74", "kept"))
 
     def test_broken_pipe_during_the_run(self):
         run = self.run_in_terminal(options=("--stdout", "broken-pipe"))
