@@ -211,8 +211,11 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
       return more(kSequenceGapMs);
 
     case State::kPaste:
+      if (pasted_++ == 0) firstPasted_ = byte;
       if (byte == static_cast<unsigned char>(kPasteEnd[pasteEnd_])) {
-        if (++pasteEnd_ == kPasteEnd.size()) return ignore();
+        // The whole paste is one key, like one press of a key that types much.
+        if (++pasteEnd_ == kPasteEnd.size())
+          return key(pasted_ == kPasteEnd.size() ? kFunctionKey : firstPasted_);
       } else {
         pasteEnd_ = byte == kEsc ? 1 : 0;
       }
@@ -260,6 +263,7 @@ KeyStep KeyDecoder::finishCsi(unsigned char final) {
     if (p.first == 200) {
       state_ = State::kPaste;
       pasteEnd_ = 0;
+      pasted_ = 0;
       params_.clear();
       return more(kSequenceGapMs);
     }

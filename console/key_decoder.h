@@ -31,9 +31,11 @@ struct KeyStep {
 ///   - CSI sequences `ESC [ params final`, with xterm modifiers such as `ESC [ 1 ; 5 A`
 ///     and `ESC [ 15 ~`, SS3 sequences `ESC O final`, the Linux console's `ESC [ [ A`;
 ///   - ESC before another key (Alt as a prefix; with a UTF-8 character, the whole of it);
-///   - mouse reports (`ESC [ M b x y`, `ESC [ < ... M`), focus reports (`ESC [ I`,
-///     `ESC [ O`) and bracketed paste (`ESC [ 200 ~ ... ESC [ 201 ~`): none is a key, all
-///     are consumed.
+///   - mouse reports (`ESC [ M b x y`, `ESC [ < ... M`) and focus reports (`ESC [ I`,
+///     `ESC [ O`): no keys, consumed;
+///   - bracketed paste (`ESC [ 200 ~ ... ESC [ 201 ~`): read whole as one key, whose code
+///     is the paste's first byte (0 for an empty paste), as a terminal that does not
+///     bracket pastes would end a pause on the first pasted character.
 /// A terminal cannot tell the keypad with Num Lock off from the cursor block: both send
 /// the same sequences and both read as 224 here.
 class KeyDecoder {
@@ -61,6 +63,8 @@ class KeyDecoder {
   int lead_ = 0;              // first byte of a UTF-8 character
   int remaining_ = 0;         // bytes still to come: UTF-8 continuation or mouse report
   std::size_t pasteEnd_ = 0;  // how much of the paste end marker has been seen
+  std::size_t pasted_ = 0;    // bytes of the paste so far, the end marker's included
+  int firstPasted_ = 0;       // the paste's first byte
 };
 
 }  // namespace teller

@@ -87,10 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"X10 mouse report is no key", {"\x1b[M !!a"}, {'a'}},
         DecodeCase{"SGR mouse report is no key", {"\x1b[<0;10;5M\x1b[<0;10;5mb"}, {'b'}},
         DecodeCase{"focus reports are no keys", {"\x1b[I\x1b[Oc"}, {'c'}},
-        DecodeCase{"a paste is no key", {"\x1b[200~he\x1b[llo\x1b[201~d"}, {'d'}},
+        DecodeCase{
+            "a paste is one key, its first byte", {"\x1b[200~he\x1b[llo\x1b[201~d"}, {'h', 'd'}},
+        DecodeCase{"an empty paste", {"\x1b[200~\x1b[201~"}, {kFunctionKey}},
         DecodeCase{"a paste ends right after an Esc in it",
                    {"\x1b[200~a\x1b\x1b[201~d\x1b[200~\x1b[20\x1b[201~e"},
-                   {'d', 'e'}},
+                   {'a', 'd', 27, 'e'}},
         DecodeCase{"UTF-8 character read whole",
                    {"\xd0\x96"
                     "e\xe2\x82\xac"},

@@ -112,6 +112,16 @@ class TerminalRuns(unittest.TestCase):
             self.assertNotIn(DAY, run.expect(LAST_VERDICT))
             run.send(b" ")
             self.assertEqual(run.ending(), ("exit=0", "kept"))
+        with self.subTest(pause="first", paste="bracketed"):
+            run = self.reach_pause("first")
+            # A terminal that brackets pastes sends one whole: one key, and nothing of it
+            # reaches the prompt.
+            run.send(b"\x1b[200~0 0 0\r\x1b[201~")
+            run.expect(DAY)
+            run.send(b"15 5 1990\r")
+            self.assertNotIn(DAY, run.expect(LAST_VERDICT))
+            run.send(b" ")
+            self.assertEqual(run.ending(), ("exit=0", "kept"))
         with self.subTest(pause="last"):
             run = self.reach_pause("last")
             run.send(b"echo LEAKED\r")  # pasted at the last pause
