@@ -11,7 +11,7 @@
 // ISIG stays on, so Ctrl+C, Ctrl+\ and Ctrl+Z do at a pause what they do at a prompt.
 // Output processing (OPOST) is left alone, so line ends written meanwhile still show as
 // line breaks. While raw, the terminal is asked to bracket pastes (ESC [ ? 2004 h, and
-// ESC [ ? 2004 l after), so a paste arrives as one event that KeyDecoder consumes whole.
+// ESC [ ? 2004 l after), so a paste arrives as one event, which KeyDecoder reads as one key.
 // Escape sequences are decoded by KeyDecoder.
 //
 // Every way out of a wait puts the saved mode back: the normal end, and every signal whose
