@@ -20,7 +20,7 @@ set -euo pipefail
 group_packages() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
-    test) echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect ;;
+    test) echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux ;;
     static) echo clang-format clang-tidy cppcheck ;;
     fuzz) echo clang libclang-rt-14-dev valgrind ;;
     package) echo g++ cmake ninja-build dpkg-dev file lintian man-db groff-base python3 ;;
