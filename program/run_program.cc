@@ -7,7 +7,7 @@
 #include "dialogue/date_entry.h"
 #include "fortune/calendar_remarks.h"
 #include "fortune/draw_source.h"
-#include "fortune/special_reading.h"
+#include "fortune/flattering_reading.h"
 #include "fortune/verdicts.h"
 
 namespace teller {

@@ -1,4 +1,4 @@
-#include "fortune/special_reading.h"
+#include "fortune/flattering_reading.h"
 
 #include <array>
 #include <string_view>
