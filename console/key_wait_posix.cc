@@ -89,12 +89,19 @@ void writeText(const char (&text)[N]) {
   writeAll(text, N - 1);
 }
 
-// Every signal a handler of ours may meet, real-time ones included.
+// Calls `act` with every signal whose default action ends the process, the real-time ones
+// (whose numbers are only known at run time) included. Async-signal-safe.
+template <typename Act>
+void forEachEndingSignal(Act act) {
+  for (int sig : kEndingSignals) act(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kMaxSignal; ++sig) act(sig);
+}
+
+// Every signal a handler of ours may meet.
 sigset_t handledSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : kEndingSignals) sigaddset(&set, sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kMaxSignal; ++sig) sigaddset(&set, sig);
+  forEachEndingSignal([&set](int sig) { sigaddset(&set, sig); });
   sigaddset(&set, SIGTSTP);
   sigaddset(&set, SIGCONT);
   return set;
@@ -141,10 +148,7 @@ bool enterRawMode() {
   if (tcsetattr(gTerminal, TCSANOW, &gRawMode) != 0) return false;
   gRawOn = 1;
   writeText(kPasteOn);
-  for (int sig : kEndingSignals) takeOver(sig, onEndingSignal);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kMaxSignal; ++sig) {
-    takeOver(sig, onEndingSignal);
-  }
+  forEachEndingSignal([](int sig) { takeOver(sig, onEndingSignal); });
   takeOver(SIGTSTP, onStop);
   return true;
 }
@@ -155,8 +159,7 @@ bool enterRawMode() {
 void leaveRawMode() {
   if (!gRawOn) return;
   gRawOn = 0;
-  for (int sig : kEndingSignals) giveBack(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kMaxSignal; ++sig) giveBack(sig);
+  forEachEndingSignal(giveBack);
   giveBack(SIGTSTP);
   if (!inForeground()) return;
   sigset_t ttou;
