@@ -7,13 +7,12 @@ import os
 import pathlib
 import pty
 import re
-import select
 import subprocess
 import sys
-import time
 import unittest
 
 import banner
+from terminal_driver import read_to_end, wait_for_end
 
 PROGRAM = None
 VERSION = None
@@ -122,28 +121,10 @@ class OneShotReadings(unittest.TestCase):
         pid, master = pty.fork()
         if pid == 0:
             os.execv(PROGRAM, [PROGRAM, "15.05.1990"])
-        output = b""
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            ready, _, _ = select.select([master], [], [], 0.5)
-            if not ready:
-                continue
-            try:
-                data = os.read(master, 4096)
-            except OSError:  # the terminal is hung up once the program has ended
-                break
-            if not data:
-                break
-            output += data
-        ended, status = os.waitpid(pid, os.WNOHANG)
-        while not ended and time.monotonic() < deadline:
-            time.sleep(0.05)
-            ended, status = os.waitpid(pid, os.WNOHANG)
-        if not ended:
-            os.kill(pid, 9)
-            os.waitpid(pid, 0)
+        output = read_to_end(master)
+        status = wait_for_end(pid)
         os.close(master)
-        self.assertTrue(ended, "the one-shot reading waited in a terminal")
+        self.assertIsNotNone(status, "the one-shot reading waited in a terminal")
         self.assertEqual(os.waitstatus_to_exitcode(status), 0)
         self.assertEqual(output.replace(b"\r\n", b"\n"), run("15.05.1990").stdout)
 

@@ -16,6 +16,7 @@ stops; SIGUSR1 to the launcher is `fg` (and starts a job held with --hold), SIGU
 import io
 import os
 import platform
+import select
 import signal
 import sys
 import termios
@@ -257,6 +258,41 @@ class TerminalRun:
             os.killpg(self.pid, signal.SIGKILL)
         except OSError:
             pass
+
+
+def read_until(master, text, limit=10):
+    """Everything the terminal shows up to and including `text`."""
+    seen = b""
+    deadline = time.monotonic() + limit
+    while text not in seen:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([master], [], [], left)[0]:
+            raise AssertionError(f"{text!r} never came; the terminal showed {seen[-300:]!r}")
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            raise AssertionError(f"the terminal closed before {text!r}: {seen[-300:]!r}")
+        seen += chunk
+    return seen
+
+
+def read_to_end(master, limit=10):
+    """Everything the terminal shows until it is hung up, as when its program ends."""
+    seen = b""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        if not select.select([master], [], [], deadline - time.monotonic())[0]:
+            break
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # EIO once the program's side has closed
+            break
+        if not chunk:
+            break
+        seen += chunk
+    return seen
 
 
 def wait_for_end(pid, limit=10):

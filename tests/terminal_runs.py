@@ -13,7 +13,7 @@ import termios
 import unittest
 
 import banner
-from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, require_pexpect,
+from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
                              wait_for_end, wait_until_raw, wait_until_waiting)
 
 PROGRAM = None
@@ -302,9 +302,7 @@ class TerminalRuns(unittest.TestCase):
                         # Then the program meets the hang-up as a failed read instead.
                         signal.signal(signal.SIGHUP, signal.SIG_IGN)
                     os.execv(PROGRAM, [PROGRAM])
-                seen = b""
-                while BANNER_END not in seen:
-                    seen += os.read(master, 4096)
+                read_until(master, BANNER_END)
                 os.close(master)  # hang up the terminal during the first pause
                 status = wait_for_end(pid)
                 self.assertIsNotNone(status, "the program kept running after the hang-up")

@@ -9,7 +9,6 @@ import fcntl
 import os
 import pathlib
 import pty
-import select
 import shutil
 import subprocess
 import sys
@@ -18,7 +17,7 @@ import time
 import unittest
 
 import banner
-from terminal_driver import TerminalRun, require_pexpect, wait_for_end
+from terminal_driver import TerminalRun, read_until, require_pexpect, wait_for_end
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -30,24 +29,6 @@ WIPE = b"\r" + b" " * len(HINT) + b"\r"
 DAY = b"Vvedite  den'  vashego rogdenia. "
 LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
 SCROLL = b"\r\n" * 23
-
-
-def read_until(master, text, limit=10):
-    """Everything the terminal shows up to and including `text`."""
-    seen = b""
-    deadline = time.monotonic() + limit
-    while text not in seen:
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([master], [], [], left)[0]:
-            raise AssertionError(f"{text!r} never came; the terminal showed {seen[-300:]!r}")
-        try:
-            chunk = os.read(master, 4096)
-        except OSError:
-            chunk = b""
-        if not chunk:
-            raise AssertionError(f"the terminal closed before {text!r}: {seen[-300:]!r}")
-        seen += chunk
-    return seen
 
 
 class ScreenRuns(unittest.TestCase):
