@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "dialogue/date_rules.h"
+#include "fortune/date_rules.h"
 
 namespace teller {
 

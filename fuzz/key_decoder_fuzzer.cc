@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace {
 

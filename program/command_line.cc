@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "dialogue/date_rules.h"
+#include "fortune/date_rules.h"
 
 namespace teller {
 

@@ -1,10 +1,10 @@
-#include "console/key_event.h"
+#include "keys/key_event.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "console/console.h"
+#include "keys/key_codes.h"
 
 namespace teller {
 namespace {

@@ -1,6 +1,6 @@
-#include "console/key_event.h"
+#include "keys/key_event.h"
 
-#include "console/console.h"
+#include "keys/key_codes.h"
 
 namespace teller {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/line_editor.h"
+#include "web/line_editor.h"
 
 namespace teller {
 

@@ -1,4 +1,4 @@
-#include "console/line_editor.h"
+#include "web/line_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -24,8 +24,8 @@
 
 #include <optional>
 
-#include "console/key_event.h"
 #include "console/key_wait.h"
+#include "keys/key_event.h"
 
 namespace teller {
 

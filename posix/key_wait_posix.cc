@@ -31,8 +31,8 @@
 #include <chrono>
 #include <csignal>
 
-#include "console/key_decoder.h"
 #include "console/key_wait.h"
+#include "keys/key_decoder.h"
 
 namespace teller {
 

@@ -11,8 +11,8 @@
 #include "console/console.h"
 #include "console/key_wait.h"
 #include "console/screen.h"
-#include "console/terminal_web.h"
 #include "program/page_run.h"
+#include "web/terminal_web.h"
 
 // clang-format off
 EM_JS(void, teller_show_link, (const char* link), { Module.showLink(UTF8ToString(link)); });

@@ -1,4 +1,4 @@
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "keys/key_codes.h"
 
 namespace teller {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogue/date_rules.h"
+#include "fortune/date_rules.h"
 
 #include <array>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // the bytes go through KeyDecoder as on a POSIX terminal; a tap on the terminal counts as
 // Enter, since a phone's keyboard may not be up. Nothing is echoed.
 
-#include "console/key_decoder.h"
 #include "console/key_wait.h"
-#include "console/terminal_web.h"
+#include "keys/key_decoder.h"
+#include "web/terminal_web.h"
 
 namespace teller {
 

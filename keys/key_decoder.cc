@@ -1,8 +1,8 @@
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 #include <string_view>
 
-#include "console/console.h"
+#include "keys/key_codes.h"
 
 namespace teller {
 
