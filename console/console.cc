@@ -1,13 +1,14 @@
 #include "console/console.h"
 
-#include <istream>
-#include <limits>
-#include <ostream>
 #include <string>
+
+#include "console/decimal.h"
 
 namespace teller {
 
 namespace {
+
+constexpr int kEnd = ByteSource::kEnd;
 
 bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -17,28 +18,26 @@ bool isDigit(int c) {
   return c >= '0' && c <= '9';
 }
 
-// What people type between the day, month and year of a date.
-bool isDateSeparator(int c) {
-  return c == '.' || c == '/' || c == '-';
+bool isOneOf(int c, std::string_view separators) {
+  return c != kEnd && separators.find(static_cast<char>(c)) != std::string_view::npos;
 }
-
-using Traits = std::char_traits<char>;
 
 }  // namespace
 
-Console::Console(std::istream& in, std::ostream& out, KeySource& keys, Screen screen)
-    : in_(in), out_(out), keys_(keys), screen_(screen), heldBack_(Traits::eof()) {}
+Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen)
+    : in_(in), out_(out), keys_(keys), screen_(screen) {}
 
 void Console::write(std::string_view text) {
-  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out_.write(text);
 }
 
 void Console::writeNumber(std::int32_t value) {
-  out_ << value;
+  DecimalBuffer buffer;
+  out_.write(formatDecimal(value, buffer));
 }
 
 void Console::endLine() {
-  out_.put('\n');
+  out_.write("\n");
   out_.flush();
 }
 
@@ -46,18 +45,18 @@ void Console::scroll() {
   for (int i = 0; i < kScrollLines; ++i) endLine();
 }
 
-ReadResult Console::readInt(std::int32_t& value) {
+ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   out_.flush();
   // Once the input has ended it stays ended: at a terminal a second Ctrl+D must not be
   // needed, and a pipe has nothing more to give.
   if (inputState_ != ReadResult::kNumber) return inputState_;
   // With the prompt lost, waiting for its answer would leave the user before a blank screen.
-  if (!out_) return inputState_ = ReadResult::kFailed;
+  if (out_.failed()) return inputState_ = ReadResult::kFailed;
 
   int c = peek();
-  while (c != Traits::eof() && isBlank(c)) c = advance();
-  if (c == Traits::eof()) {
-    inputState_ = in_.bad() ? ReadResult::kFailed : ReadResult::kEnded;
+  while (c != kEnd && isBlank(c)) c = advance();
+  if (c == kEnd) {
+    inputState_ = in_.failed() ? ReadResult::kFailed : ReadResult::kEnded;
     return inputState_;
   }
 
@@ -69,28 +68,20 @@ ReadResult Console::readInt(std::int32_t& value) {
   if (!isDigit(c)) {
     // Swallow the whole word, so that it counts as one wrong answer and the next read
     // starts on fresh input instead of meeting the same word again.
-    while (c != Traits::eof() && !isBlank(c)) c = advance();
+    while (c != kEnd && !isBlank(c)) c = advance();
     return ReadResult::kNotANumber;
   }
 
-  // Keep reading digits past the 32-bit range so that none of them is left over for the
-  // next answer; the magnitude stops growing once it is beyond any 32-bit value.
-  constexpr std::int64_t kBeyondRange = std::int64_t{1} << 32;
-  std::int64_t magnitude = 0;
+  ClampedDecimal number;
   while (isDigit(c)) {
-    if (magnitude < kBeyondRange) magnitude = magnitude * 10 + (c - '0');
+    number.addDigit(static_cast<char>(c));
     c = advance();
   }
   // 15.05.1990: a separator with a digit after it goes the way of a blank. Any other one
   // stays for the next read, where a '-' is a sign again and a lone '.' a word.
-  if (isDateSeparator(c) && !isDigit(advance())) heldBack_ = c;
+  if (isOneOf(c, separators) && !isDigit(advance())) heldBack_ = c;
 
-  const std::int64_t signedValue = negative ? -magnitude : magnitude;
-  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  value = static_cast<std::int32_t>(signedValue < kMin   ? kMin
-                                    : signedValue > kMax ? kMax
-                                                         : signedValue);
+  value = number.value(negative);
   return ReadResult::kNumber;
 }
 
@@ -104,22 +95,25 @@ int Console::waitKey(std::string_view hint) {
   out_.flush();
   const int code = keys_.waitKey();
   if (showHint) {
-    out_.put('\r');
+    write("\r");
     write(std::string(hint.size(), ' '));
-    out_.put('\r');
+    write("\r");
     out_.flush();
   }
   return code;
 }
 
 int Console::peek() {
-  return heldBack_ != Traits::eof() ? heldBack_ : in_.rdbuf()->sgetc();
+  return heldBack_ != kEnd ? heldBack_ : in_.peek();
 }
 
 int Console::advance() {
-  if (heldBack_ == Traits::eof()) return in_.rdbuf()->snextc();
-  heldBack_ = Traits::eof();
-  return in_.rdbuf()->sgetc();
+  if (heldBack_ != kEnd) {
+    heldBack_ = kEnd;
+  } else {
+    in_.take();
+  }
+  return in_.peek();
 }
 
 void Console::discardTypedAhead() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string_view>
 
+#include "console/byte_stream.h"
 #include "keys/key_codes.h"
 
 namespace teller {
@@ -46,9 +46,9 @@ constexpr int kScrollLines = 23;
 /// The one channel to the user: text out, numbers in, and the key pauses.
 class Console {
  public:
-  /// Talks over the given streams and key source; `screen` says what `out` shows on (by
-  /// default no terminal at all, as for a file).
-  Console(std::istream& in, std::ostream& out, KeySource& keys, Screen screen = {});
+  /// Reads `in`, writes `out` and waits for keys from `keys`; `screen` says what `out`
+  /// shows on (by default no terminal at all, as for a file).
+  Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen = {});
 
   /// Writes the text exactly as it stands, adding no line end.
   void write(std::string_view text);
@@ -60,10 +60,10 @@ class Console {
   void scroll();
   /// Flushes the output, then reads one plain decimal number, optionally signed. Leading
   /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.
-  /// A '.', '/' or '-' between its digits and the next number's is taken as a blank is,
-  /// so 15.05.1990 gives three numbers. Whatever else follows the digits stays for the
-  /// next read. An input stream in the bad state at its end has failed rather than ended.
-  ReadResult readInt(std::int32_t& value);
+  /// One of `separators` between its digits and the next number's is taken as a blank
+  /// is, so with "." 15.05.1990 gives three numbers. Whatever else follows the digits
+  /// stays for the next read. A source that failed at its end has failed, not ended.
+  ReadResult readInt(std::int32_t& value, std::string_view separators = {});
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
   /// comes, the cursor back at the line's start; a file or a pipe never gets it.
@@ -77,20 +77,20 @@ class Console {
   const Screen& screen() const { return screen_; }
 
  private:
-  /// The next input character without taking it, EOF at the end.
+  /// The next input byte without taking it, ByteSource::kEnd at the end.
   int peek();
-  /// Takes the next input character and returns the one after it.
+  /// Takes the next input byte and returns the one after it.
   int advance();
 
-  std::istream& in_;
-  std::ostream& out_;
+  ByteSource& in_;
+  ByteSink& out_;
   KeySource& keys_;
   Screen screen_;
   /// kNumber while reading goes on; kEnded or kFailed once the input is over for good.
   ReadResult inputState_ = ReadResult::kNumber;
   /// A separator taken from the input that turned out not to stand between two numbers;
-  /// the next read starts with it. EOF when there is none.
-  int heldBack_;
+  /// the next read starts with it. ByteSource::kEnd when there is none.
+  int heldBack_ = ByteSource::kEnd;
 };
 
 }  // namespace teller

@@ -44,7 +44,7 @@ TEST_P(ReadIntTest, ReadsPlainDecimal) {
   TestConsole t(c.input);
   for (std::size_t i = 0; i < c.reads.size(); ++i) {
     std::int32_t value = 77;
-    const ReadResult result = t.console.readInt(value);
+    const ReadResult result = t.console.readInt(value, "./-");
     EXPECT_EQ(result, c.reads[i].result) << "read " << i << " of '" << c.input << "'";
     EXPECT_EQ(value, c.reads[i].value) << "read " << i << " of '" << c.input << "'";
   }
@@ -88,20 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1990", {{kNum, 1990}, {kEnd, 77}, {kEnd, 77}}}, ReadCase{"", {{kEnd, 77}}},
         ReadCase{" \n\t ", {{kEnd, 77}}}, ReadCase{"abc", {{kWord, 77}, {kEnd, 77}}}));
 
+TEST(ReadInt, PartsNumbersOnlyByTheSeparatorsItIsGiven) {
+  TestConsole t("15.05/1990");
+  std::int32_t value = 77;
+  EXPECT_EQ(t.console.readInt(value, "/"), ReadResult::kNumber);
+  EXPECT_EQ(value, 15);
+  EXPECT_EQ(t.console.readInt(value, "/"), ReadResult::kNotANumber);  // ".05/1990"
+  EXPECT_EQ(t.console.readInt(value, "/"), ReadResult::kEnded);
+}
+
 TEST(ReadInt, EndedInputStaysEnded) {
   TestConsole t("");
   std::int32_t value = 1;
   EXPECT_EQ(t.console.readInt(value), ReadResult::kEnded);
-  t.in.clear();
-  t.in.str("5");
+  t.in.append("5");
   EXPECT_EQ(t.console.readInt(value), ReadResult::kEnded);
   EXPECT_EQ(value, 1);
 }
 
 TEST(ReadInt, AReadErrorIsNotTheEndOfInput) {
-  // The stream's bad state marks an error; what was read before it still counts.
+  // What was read before the error still counts.
   TestConsole t("15");
-  t.in.setstate(std::ios::badbit);
+  t.in.failAtEnd();
   std::int32_t value = 1;
   EXPECT_EQ(t.console.readInt(value), ReadResult::kNumber);
   EXPECT_EQ(value, 15);
@@ -115,7 +123,7 @@ TEST(ReadInt, AReadErrorIsNotTheEndOfInput) {
 TEST(ReadInt, NothingIsReadOnceTheOutputFails) {
   // Nobody would see the prompt the answer is for.
   TestConsole t("15 5 1990\n");
-  t.out.setstate(std::ios::badbit);
+  t.out.failNow();
   std::int32_t value = 1;
   EXPECT_EQ(t.console.readInt(value), ReadResult::kFailed);
   EXPECT_EQ(value, 1);
@@ -149,24 +157,12 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
 
 TEST(ReadInt, FlushesThePromptFirst) {
   // The prompt must be on screen before the program blocks on input.
-  std::istringstream in("5");
-  std::stringbuf sink;
-  std::ostream out(&sink);
-  struct CountingBuf : std::stringbuf {
-    int syncs = 0;
-    int sync() override {
-      ++syncs;
-      return 0;
-    }
-  } buf;
-  out.rdbuf(&buf);
-  ScriptedKeys keys;
-  Console console(in, out, keys);
-  console.write("prompt ");
+  TestConsole t("5");
+  t.console.write("prompt ");
   std::int32_t value = 0;
-  console.readInt(value);
-  EXPECT_GE(buf.syncs, 1);
-  EXPECT_EQ(buf.str(), "prompt ");
+  t.console.readInt(value);
+  EXPECT_GE(t.out.flushes(), 1);
+  EXPECT_EQ(t.output(), "prompt ");
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <iosfwd>
+#include "console/byte_stream.h"
 
 namespace teller {
 
 /// Standard input as the console reads it. On POSIX it reads descriptor 0 itself: a
 /// non-blocking descriptor is waited for and an interrupted read retried, and a read error
-/// puts the stream into the bad state at what then looks like its end, so that it is told
-/// apart from the real end. Elsewhere it is std::cin.
-std::istream& standardInput();
+/// ends the input as failed, so that it is told apart from the real end.
+ByteSource& standardInput();
 /// Standard output as the console writes it; on POSIX straight to descriptor 1, which is
-/// waited for when non-blocking. A failed write puts the stream into the bad state.
-std::ostream& standardOutput();
+/// waited for when non-blocking. After a failed write it has failed.
+ByteSink& standardOutput();
 
 /// The error number of the read of standard input that failed, 0 while none has.
 int standardInputError();

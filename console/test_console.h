@@ -1,11 +1,10 @@
 #pragma once
 
-// The in-process harness of the tests: a console over string streams and a scripted
-// keyboard, so a whole dialogue or run can be played without a terminal and its exact
-// bytes checked, pauses included.
+// The in-process harness of the tests: a console over strings and a scripted keyboard, so
+// a whole dialogue or run can be played without a terminal and its exact bytes checked,
+// pauses included.
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,16 +13,60 @@
 
 namespace teller {
 
+/// Input from a string; it ends with the string, or fails there once failAtEnd() is called.
+class StringSource final : public ByteSource {
+ public:
+  explicit StringSource(std::string text = {}) : text_(std::move(text)) {}
+
+  int peek() override {
+    if (next_ < text_.size()) return static_cast<unsigned char>(text_[next_]);
+    return kEnd;
+  }
+  void take() override {
+    if (next_ < text_.size()) ++next_;
+  }
+  bool failed() const override { return failAtEnd_ && next_ >= text_.size(); }
+
+  /// Makes the end of the text a read error rather than the input's end.
+  void failAtEnd() { failAtEnd_ = true; }
+  /// Puts more input after what is there.
+  void append(std::string_view more) { text_.append(more); }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  bool failAtEnd_ = false;
+};
+
+/// Output into a string, counting the flushes; failNow() makes every later write fail.
+class StringSink final : public ByteSink {
+ public:
+  void write(std::string_view bytes) override {
+    if (!failed_) text_.append(bytes);
+  }
+  void flush() override { ++flushes_; }
+  bool failed() const override { return failed_; }
+
+  void failNow() { failed_ = true; }
+  const std::string& text() const { return text_; }
+  int flushes() const { return flushes_; }
+
+ private:
+  std::string text_;
+  int flushes_ = 0;
+  bool failed_ = false;
+};
+
 /// A key source that hands out the scripted codes in order, then kNoKeyboard, and notes
 /// how much of the watched output had been written at each pause.
 class ScriptedKeys final : public KeySource {
  public:
-  explicit ScriptedKeys(std::vector<int> codes = {}, const std::ostringstream* out = nullptr)
+  explicit ScriptedKeys(std::vector<int> codes = {}, const StringSink* out = nullptr)
       : codes_(std::move(codes)), out_(out) {}
 
   int waitKey() override {
     const std::size_t index = pausesAt_.size();
-    pausesAt_.push_back(out_ != nullptr ? out_->str().size() : 0);
+    pausesAt_.push_back(out_ != nullptr ? out_->text().size() : 0);
     return index < codes_.size() ? codes_[index] : kNoKeyboard;
   }
 
@@ -38,7 +81,7 @@ class ScriptedKeys final : public KeySource {
 
  private:
   std::vector<int> codes_;
-  const std::ostringstream* out_;
+  const StringSink* out_;
   std::vector<std::size_t> pausesAt_;
   std::vector<std::size_t> discardsAfter_;
 };
@@ -48,10 +91,10 @@ struct TestConsole {
   explicit TestConsole(std::string input, Screen screen = {}, std::vector<int> keyCodes = {})
       : in(std::move(input)), keys(std::move(keyCodes), &out), console(in, out, keys, screen) {}
 
-  std::string output() const { return out.str(); }
+  std::string output() const { return out.text(); }
 
-  std::istringstream in;
-  std::ostringstream out;
+  StringSource in;
+  StringSink out;
   ScriptedKeys keys;
   Console console;
 };

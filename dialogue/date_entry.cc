@@ -22,7 +22,7 @@ constexpr std::int32_t kNonsense = std::numeric_limits<std::int32_t>::min();
 // Prompts and reads one answer; false when the input has ended or failed.
 bool ask(Console& console, std::string_view prompt, std::int32_t& answer) {
   console.write(prompt);
-  switch (console.readInt(answer)) {
+  switch (console.readInt(answer, kDateSeparators)) {
     case ReadResult::kNumber:
       return true;
     case ReadResult::kNotANumber:

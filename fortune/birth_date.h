@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace teller {
 
@@ -11,5 +12,9 @@ struct BirthDate {
   std::int32_t month = 0;
   std::int32_t year = 0;
 };
+
+/// What people type between the day, month and year of a date: 15.05.1990, 15/5/1990,
+/// 15-05-1990.
+constexpr std::string_view kDateSeparators = "./-";
 
 }  // namespace teller

@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <istream>
-#include <ostream>
-#include <streambuf>
+#include <cstddef>
+#include <string_view>
 
 #include "console/standard_streams.h"
 
@@ -29,67 +28,69 @@ bool mustWait(int error) {
   return error == EAGAIN || error == EWOULDBLOCK;
 }
 
-class InputBuffer final : public std::streambuf {
+class InputBytes final : public ByteSource {
  public:
-  explicit InputBuffer(std::istream& owner) : owner_(owner) {}
-
-  int error() const { return error_; }
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (error_ != 0) return traits_type::eof();
+  int peek() override {
+    if (next_ < end_) return static_cast<unsigned char>(buffer_[next_]);
+    if (error_ != 0) return kEnd;
     for (;;) {
       const ssize_t got = read(STDIN_FILENO, buffer_, sizeof buffer_);
       if (got > 0) {
-        setg(buffer_, buffer_, buffer_ + got);
-        return traits_type::to_int_type(buffer_[0]);
+        next_ = 0;
+        end_ = static_cast<std::size_t>(got);
+        return static_cast<unsigned char>(buffer_[0]);
       }
-      if (got == 0) return traits_type::eof();
+      if (got == 0) return kEnd;
       if (errno == EINTR) continue;
       if (mustWait(errno)) {
         awaitReady(STDIN_FILENO, POLLIN);
         continue;
       }
       error_ = errno;
-      owner_.setstate(std::ios::badbit);
-      return traits_type::eof();
+      return kEnd;
     }
   }
 
- private:
-  std::istream& owner_;
-  int error_ = 0;
-  char buffer_[kBufferSize] = {};
-};
+  void take() override {
+    if (next_ < end_) ++next_;
+  }
 
-class OutputBuffer final : public std::streambuf {
- public:
-  OutputBuffer() { setp(buffer_, buffer_ + sizeof buffer_); }
-  ~OutputBuffer() override { drain(); }
-
-  OutputBuffer(const OutputBuffer&) = delete;
-  OutputBuffer& operator=(const OutputBuffer&) = delete;
+  bool failed() const override { return error_ != 0; }
 
   int error() const { return error_; }
 
- protected:
-  int_type overflow(int_type c) override {
-    if (!drain()) return traits_type::eof();
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-    return c;
+ private:
+  char buffer_[kBufferSize] = {};
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  int error_ = 0;
+};
+
+class OutputBytes final : public ByteSink {
+ public:
+  OutputBytes() = default;
+  ~OutputBytes() override { flush(); }
+
+  OutputBytes(const OutputBytes&) = delete;
+  OutputBytes& operator=(const OutputBytes&) = delete;
+
+  void write(std::string_view bytes) override {
+    while (!bytes.empty() && error_ == 0) {
+      if (used_ == sizeof buffer_) flush();
+      const std::size_t room = sizeof buffer_ - used_;
+      const std::size_t part = bytes.size() < room ? bytes.size() : room;
+      bytes.copy(buffer_ + used_, part);
+      used_ += part;
+      bytes.remove_prefix(part);
+    }
   }
 
-  int sync() override { return drain() ? 0 : -1; }
-
- private:
   // Writes out what is buffered; after the first failure nothing more is tried.
-  bool drain() {
-    const char* next = pbase();
-    while (error_ == 0 && next < pptr()) {
-      const ssize_t put = write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
+  void flush() override {
+    const char* next = buffer_;
+    const char* const end = buffer_ + used_;
+    while (error_ == 0 && next < end) {
+      const ssize_t put = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(end - next));
       if (put > 0) {
         next += put;
       } else if (put < 0 && errno == EINTR) {
@@ -100,49 +101,36 @@ class OutputBuffer final : public std::streambuf {
         error_ = put < 0 ? errno : EIO;
       }
     }
-    setp(buffer_, buffer_ + sizeof buffer_);
-    return error_ == 0;
+    used_ = 0;
   }
 
-  int error_ = 0;
+  bool failed() const override { return error_ != 0; }
+
+  int error() const { return error_; }
+
+ private:
   char buffer_[kBufferSize] = {};
+  std::size_t used_ = 0;
+  int error_ = 0;
 };
 
-class InputStream final : public std::istream {
- public:
-  InputStream() : std::istream(nullptr), buffer_(*this) { rdbuf(&buffer_); }
-  int error() const { return buffer_.error(); }
-
- private:
-  InputBuffer buffer_;
-};
-
-class OutputStream final : public std::ostream {
- public:
-  OutputStream() : std::ostream(nullptr) { rdbuf(&buffer_); }
-  int error() const { return buffer_.error(); }
-
- private:
-  OutputBuffer buffer_;
-};
-
-InputStream& input() {
-  static InputStream stream;
-  return stream;
+InputBytes& input() {
+  static InputBytes bytes;
+  return bytes;
 }
 
-OutputStream& output() {
-  static OutputStream stream;
-  return stream;
+OutputBytes& output() {
+  static OutputBytes bytes;
+  return bytes;
 }
 
 }  // namespace
 
-std::istream& standardInput() {
+ByteSource& standardInput() {
   return input();
 }
 
-std::ostream& standardOutput() {
+ByteSink& standardOutput() {
   return output();
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
+#include "console/decimal.h"
 #include "fortune/date_rules.h"
 
 namespace teller {
@@ -48,23 +48,22 @@ Command usageError(std::string_view before, std::string_view argument, std::stri
   return usageError(problem);
 }
 
-// One field of a date: decimal digits and nothing else, leading zeros included. As at the
-// prompts, a value beyond 32 bits is taken as the 32-bit limit, which breaks its rule.
+// One field of a date: decimal digits and nothing else, leading zeros included. A value
+// beyond 32 bits is taken as the 32-bit limit, which breaks its rule.
 std::optional<std::int32_t> parseNumber(std::string_view field) {
   if (field.empty()) return std::nullopt;
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
+  ClampedDecimal number;
   for (const char c : field) {
     if (c < '0' || c > '9') return std::nullopt;
-    if (value <= kMax) value = value * 10 + (c - '0');
+    number.addDigit(c);
   }
-  return static_cast<std::int32_t>(value > kMax ? kMax : value);
+  return number.value();
 }
 
 // DAY.MONTH.YEAR with one separator used twice, or YEAR-MONTH-DAY when the first field
 // has four digits.
 std::optional<BirthDate> parseDate(std::string_view text) {
-  const std::size_t first = text.find_first_of("./-");
+  const std::size_t first = text.find_first_of(kDateSeparators);
   if (first == std::string_view::npos) return std::nullopt;
   const char separator = text[first];
   const std::size_t second = text.find(separator, first + 1);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <iostream>
-#include <ostream>
 
 #include "console/key_wait.h"
 #include "console/screen.h"

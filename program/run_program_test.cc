@@ -103,7 +103,7 @@ TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
 
 TEST(RunProgram, FailedInputEndsWithTheInputOutputStatus) {
   TestConsole t("15 5", Screen{}, {' ', ' '});
-  t.in.setstate(std::ios::badbit);
+  t.in.failAtEnd();
   EXPECT_EQ(runProgram(t.console), kExitIoError);
   EXPECT_EQ(t.output().substr(kBannerEnd), kScroll + kPrompts + "\n");
 }

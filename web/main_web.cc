@@ -3,10 +3,7 @@
 
 #include <emscripten.h>
 
-#include <istream>
 #include <memory>
-#include <ostream>
-#include <string_view>
 
 #include "console/console.h"
 #include "console/key_wait.h"
@@ -30,13 +27,11 @@ void showLink(const teller::BirthDate& date) {
 /// The page passes the fragment of its address, if any, as the one argument.
 int main(int argc, char** argv) {
   teller::TerminalOutput output;
-  std::ostream out(&output);
   teller::TerminalLines lines;
-  std::istream in(&lines);
   const std::unique_ptr<teller::KeySource> keys = teller::makeTerminalKeys();
-  teller::Console console(in, out, *keys, teller::outputScreen());
+  teller::Console console(lines, output, *keys, teller::outputScreen());
   const int status = teller::runPage(console, argc > 1 ? argv[1] : "", showLink);
-  out.flush();
+  output.flush();
   teller_run_ended(status);
   return status;
 }

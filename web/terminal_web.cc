@@ -44,27 +44,28 @@ void writeTerminal(std::string_view bytes) {
 }
 
 TerminalOutput::~TerminalOutput() {
-  TerminalOutput::sync();
+  TerminalOutput::flush();
 }
 
-TerminalOutput::int_type TerminalOutput::overflow(int_type c) {
-  if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
-  return traits_type::not_eof(c);
+void TerminalOutput::write(std::string_view bytes) {
+  pending_.append(bytes);
 }
 
-std::streamsize TerminalOutput::xsputn(const char* s, std::streamsize n) {
-  pending_.append(s, static_cast<std::size_t>(n));
-  return n;
-}
-
-int TerminalOutput::sync() {
+void TerminalOutput::flush() {
   writeTerminal(pending_);
   pending_.clear();
-  return 0;
 }
 
-TerminalLines::int_type TerminalLines::underflow() {
-  if (gptr() != egptr()) return traits_type::to_int_type(*gptr());
+int TerminalLines::peek() {
+  if (next_ == line_.size() && !nextLine()) return kEnd;
+  return static_cast<unsigned char>(line_[next_]);
+}
+
+void TerminalLines::take() {
+  if (next_ < line_.size()) ++next_;
+}
+
+bool TerminalLines::nextLine() {
   std::string echo;
   while (!editor_.lineReady() && !editor_.ended()) {
     int input = readTerminal(0);
@@ -78,11 +79,10 @@ TerminalLines::int_type TerminalLines::underflow() {
     echo += editor_.feed(static_cast<unsigned char>(input));
   }
   writeTerminal(echo);
-  if (!editor_.lineReady()) return traits_type::eof();
+  if (!editor_.lineReady()) return false;
   line_ = editor_.takeLine();
-  if (line_.empty()) return traits_type::eof();
-  setg(line_.data(), line_.data(), line_.data() + line_.size());
-  return traits_type::to_int_type(*gptr());
+  next_ = 0;
+  return !line_.empty();
 }
 
 }  // namespace teller

@@ -4,10 +4,11 @@
 // screen to write on. The page's script holds the queue of what was typed (the bytes
 // xterm sends, and taps on the terminal) and shows what is written; nothing else.
 
-#include <streambuf>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "console/byte_stream.h"
 #include "web/line_editor.h"
 
 namespace teller {
@@ -25,31 +26,35 @@ void discardTerminalInput();
 /// Shows bytes on the terminal; each '\n' becomes CR LF, as a terminal's output does.
 void writeTerminal(std::string_view bytes);
 
-/// The buffer of the program's output stream: what is written shows on the terminal at
-/// each flush.
-class TerminalOutput final : public std::streambuf {
+/// The program's output: what is written shows on the terminal at each flush.
+class TerminalOutput final : public ByteSink {
  public:
   ~TerminalOutput() override;
 
- protected:
-  int_type overflow(int_type c) override;
-  std::streamsize xsputn(const char* s, std::streamsize n) override;
-  int sync() override;
+  void write(std::string_view bytes) override;
+  void flush() override;
+  bool failed() const override { return false; }
 
  private:
   std::string pending_;
 };
 
-/// The buffer of the program's input stream: lines typed at the terminal and edited as a
-/// terminal in cooked mode edits them (see LineEditor), echoed as they are typed. The
-/// stream ends where the line editor says the input ends; taps are ignored.
-class TerminalLines final : public std::streambuf {
- protected:
-  int_type underflow() override;
+/// The program's input: lines typed at the terminal and edited as a terminal in cooked
+/// mode edits them (see LineEditor), echoed as they are typed. The input ends where the
+/// line editor says it ends; taps are ignored.
+class TerminalLines final : public ByteSource {
+ public:
+  int peek() override;
+  void take() override;
+  bool failed() const override { return false; }
 
  private:
+  /// Waits for the next line typed; false once the input has ended.
+  bool nextLine();
+
   LineEditor editor_;
   std::string line_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace teller

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace teller {
+
+/// Where the console's bytes go: standard output, the page's terminal, or a string in tests.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  /// Takes the bytes; they may wait in a buffer until flush().
+  virtual void write(std::string_view bytes) = 0;
+  /// Passes on everything written so far, so that it shows.
+  virtual void flush() = 0;
+  /// Whether a write has failed; after that nothing more gets through.
+  virtual bool failed() const = 0;
+};
+
+/// Where the console's bytes come from: standard input, the lines typed on the page, or a
+/// string in tests.
+class ByteSource {
+ public:
+  /// What peek() returns once there is nothing more to read.
+  static constexpr int kEnd = -1;
+
+  virtual ~ByteSource() = default;
+  /// The next byte (0 to 255) without taking it, waiting for it if need be; kEnd at the
+  /// end of the input or after a read error.
+  virtual int peek() = 0;
+  /// Takes the byte that peek() showed.
+  virtual void take() = 0;
+  /// Whether the end that peek() met is a read error rather than the input's own end.
+  virtual bool failed() const = 0;
+};
+
+}  // namespace teller
