@@ -24,8 +24,8 @@ bool isOneOf(int c, std::string_view separators) {
 
 }  // namespace
 
-Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen)
-    : in_(in), out_(out), keys_(keys), screen_(screen) {}
+Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen, Edition edition)
+    : in_(in), out_(out), keys_(keys), screen_(screen), edition_(edition) {}
 
 void Console::write(std::string_view text) {
   out_.write(text);
@@ -88,15 +88,15 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
 int Console::waitKey(std::string_view hint) {
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
-  const bool showHint =
-      screen_.terminal && !hint.empty() &&
-      (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
+  const std::size_t width = screenWidth(hint);
+  const bool showHint = screen_.terminal && !hint.empty() &&
+                        (screen_.columns == 0 || width < static_cast<std::size_t>(screen_.columns));
   if (showHint) write(hint);
   out_.flush();
   const int code = keys_.waitKey();
   if (showHint) {
     write("\r");
-    write(std::string(hint.size(), ' '));
+    write(std::string(width, ' '));
     write("\r");
     out_.flush();
   }

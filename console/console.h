@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/byte_stream.h"
+#include "console/text.h"
 #include "keys/key_codes.h"
 
 namespace teller {
@@ -47,11 +48,15 @@ constexpr int kScrollLines = 23;
 class Console {
  public:
   /// Reads `in`, writes `out` and waits for keys from `keys`; `screen` says what `out`
-  /// shows on (by default no terminal at all, as for a file).
-  Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen = {});
+  /// shows on (by default no terminal at all, as for a file); the program's texts are
+  /// written in `edition`'s spelling.
+  Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen = {},
+          Edition edition = Edition::kLatin);
 
   /// Writes the text exactly as it stands, adding no line end.
   void write(std::string_view text);
+  /// Writes the text in the console's edition, exactly as that spelling stands.
+  void write(const Text& text) { write(text.in(edition_)); }
   /// Writes a number in plain decimal, with a minus sign when negative.
   void writeNumber(std::int32_t value);
   /// Writes one line end and flushes everything written so far.
@@ -67,7 +72,10 @@ class Console {
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
   /// comes, the cursor back at the line's start; a file or a pipe never gets it.
+  /// The hint is wiped out by its width on the screen, so UTF-8 text is wiped whole.
   int waitKey(std::string_view hint = {});
+  /// The same with the hint in the console's edition.
+  int waitKey(const Text& hint) { return waitKey(hint.in(edition_)); }
   /// Whether a read has failed: standard input gave an error or the output could not be
   /// written. Then every later read fails too.
   bool failed() const { return inputState_ == ReadResult::kFailed; }
@@ -75,6 +83,8 @@ class Console {
   void discardTypedAhead();
   /// What the output shows on.
   const Screen& screen() const { return screen_; }
+  /// The spelling the program's texts are written in.
+  Edition edition() const { return edition_; }
 
  private:
   /// The next input byte without taking it, ByteSource::kEnd at the end.
@@ -86,6 +96,7 @@ class Console {
   ByteSink& out_;
   KeySource& keys_;
   Screen screen_;
+  Edition edition_;
   /// kNumber while reading goes on; kEnded or kFailed once the input is over for good.
   ReadResult inputState_ = ReadResult::kNumber;
   /// A separator taken from the input that turned out not to stand between two numbers;

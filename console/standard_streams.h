@@ -12,6 +12,16 @@ ByteSource& standardInput();
 /// waited for when non-blocking. After a failed write it has failed.
 ByteSink& standardOutput();
 
+/// Standard error, for the one line that tells why the program would not start; on POSIX
+/// descriptor 2, written as standard output is.
+ByteSink& standardError();
+/// Makes standard output and standard error show UTF-8 text as the user's screen reads
+/// it: on POSIX in the character set of the locale (LC_CTYPE) when that is one of the
+/// 8-bit Cyrillic sets, else as UTF-8; on a Windows console through its wide-character
+/// interface, and as UTF-8 into a file or a pipe. ASCII passes unchanged either way.
+/// Called once, before the first write, only when Cyrillic is to be written.
+void enableCyrillicOutput();
+
 /// The error number of the read of standard input that failed, 0 while none has.
 int standardInputError();
 /// The error number of the write to standard output that failed, 0 while none has.

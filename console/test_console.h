@@ -88,8 +88,11 @@ class ScriptedKeys final : public KeySource {
 
 /// A console that reads `input`, writes into a string and takes its keys from a script.
 struct TestConsole {
-  explicit TestConsole(std::string input, Screen screen = {}, std::vector<int> keyCodes = {})
-      : in(std::move(input)), keys(std::move(keyCodes), &out), console(in, out, keys, screen) {}
+  explicit TestConsole(std::string input, Screen screen = {}, std::vector<int> keyCodes = {},
+                       Edition edition = Edition::kLatin)
+      : in(std::move(input)),
+        keys(std::move(keyCodes), &out),
+        console(in, out, keys, screen, edition) {}
 
   std::string output() const { return out.text(); }
 

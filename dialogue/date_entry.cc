@@ -1,5 +1,6 @@
 #include "dialogue/date_entry.h"
 
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -9,18 +10,27 @@ namespace teller {
 
 namespace {
 
-constexpr std::string_view kDayPrompt = "Vvedite  den'  vashego rogdenia. ";
-constexpr std::string_view kMonthPrompt = "Vvedite mesyaz vashego rogdenia. ";
-constexpr std::string_view kYearPrompt = "Vvedite  god  vashego  rogdenia. ";
-static_assert(kDayPrompt.size() == kMonthPrompt.size() &&
-              kYearPrompt.size() == kMonthPrompt.size());
+// The blanks inside the prompts line their ends up, so the three answers stand one under
+// another; the Cyrillic words are shorter, and its blanks line up its own prompts.
+constexpr Text kDayPrompt = {"Vvedite  den'  vashego rogdenia. ",
+                             "Введите  день вашего рождения. "};
+constexpr Text kMonthPrompt = {"Vvedite mesyaz vashego rogdenia. ",
+                               "Введите месяц вашего рождения. "};
+constexpr Text kYearPrompt = {"Vvedite  god  vashego  rogdenia. ",
+                              "Введите  год  вашего рождения. "};
+
+constexpr bool linedUp(std::string_view Text::*spelling) {
+  const std::size_t width = screenWidth(kMonthPrompt.*spelling);
+  return screenWidth(kDayPrompt.*spelling) == width && screenWidth(kYearPrompt.*spelling) == width;
+}
+static_assert(linedUp(&Text::latin) && linedUp(&Text::cyrillic));
 
 // What a word without digits stands for: below every day, month and year range, so each
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).
 constexpr std::int32_t kNonsense = std::numeric_limits<std::int32_t>::min();
 
 // Prompts and reads one answer; false when the input has ended or failed.
-bool ask(Console& console, std::string_view prompt, std::int32_t& answer) {
+bool ask(Console& console, const Text& prompt, std::int32_t& answer) {
   console.write(prompt);
   switch (console.readInt(answer, kDateSeparators)) {
     case ReadResult::kNumber:
@@ -45,7 +55,7 @@ std::optional<BirthDate> askBirthDate(Console& console) {
       return std::nullopt;
     }
     console.scroll();
-    const std::optional<std::string_view> complaint = brokenDateRule(date);
+    const std::optional<Text> complaint = brokenDateRule(date);
     if (!complaint) return date;
     console.write(*complaint);
     console.endLine();

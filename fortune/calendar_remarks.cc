@@ -13,8 +13,8 @@ void printCalendarRemarks(Console& console, const BirthDate& date) {
   }
   for (const YearRemark& row : kYearRemarks) {
     if (date.year != row.year && date.year != row.shortYear) continue;
-    for (std::string_view text : row.texts) {
-      if (text.empty()) continue;
+    for (const Text& text : row.texts) {
+      if (text.latin.empty()) continue;
       console.write(text);
       console.endLine();
     }

@@ -2,183 +2,502 @@
 
 namespace teller {
 
-// Several texts end in blanks on purpose; they are part of what is printed.
+// Several texts end in blanks on purpose; they are part of what is printed, and the Cyrillic
+// spelling of such a row is padded to the same width on the screen.
 constexpr std::array<DateRemark, 150> kDateRemarks = {{
-    {1, 1, "Pozdravlyau tebya pridurok! Ti rodilsya V NOVII GOD!"},                 // 1
-    {1, 6, "Ti rodilsya v rogdestvenskii sachel'nik!"},                             // 2
-    {1, 7, "Ti rodilsya v Rogdestvo Hristovo!"},                                    // 3
-    {1, 11, "Ti rodilsya v Den' Zapovednikov!"},                                    // 4
-    {1, 12, "Ti rodilsya v Den' Rabotnikov prokuraturi!"},                          // 5
-    {1, 13, "Ti rodilsya v Starii Novii God!"},                                     // 6
-    {1, 13, "Ti rodilsya v Den' Rossiiskoi Pechati!"},                              // 7
-    {1, 21, "Ti rodilsya v Den' Ingenernih voisk!"},                                // 8
-    {1, 25, "Ti rodilsya v Tat'yanin Den'-studentcheskii prazdnik!"},               // 9
-    {1, 27, "Ti rodilsya vo vsemirnii Den' tamogennikov!"},                         // 10
-    {1, 29, "Ti rodilsya v Den' izobreteniya avtomobilya!"},                        // 11
-    {2, 2, "Ti rodilsya v Den' surka !"},                                           // 12
-    {2, 8, "Ti rodilsya v Den' aeroflota!"},                                        // 13
-    {2, 8, "Ti rodilsya v Den' Rossiiskoi nauki!"},                                 // 14
-    {2, 9, "Ti rodilsya v Den' sozdania gragdanskoi aviazii!"},                     // 15
-    {2, 13, "Ti rodilsya v Den' aeroflota!"},                                       // 16
-    {2, 14, "Ti rodilsya v Den' Svyatogo Valentina!"},                              // 17
-    {2, 16, "Ti rodilsya v Salagan-Novii God Dlya buddistov!"},                     // 18
-    {2, 16, "Ti rodilsya v Den' Prezidentov!"},                                     // 19
-    {2, 28, "Ti rodilsya v Den' Kalevali!"},                                        // 20
-    {2, 23, "Pozdravlyau tebya chmoshnik! Tvoya sud'ba - ARMIYA !"},                // 21
-    {2, 29, "Ti prazdnuesh den' rogdenia cherez 4 goda?          "},                // 22
-    {3, 1, "Ti rodilsya v Vsemirnii Den' Gragdanskoi oboroni!"},                    // 23
-    {3, 1, "Ti rodilsya v Vsemirnii Den' bor'bi s narkomaniei!"},                   // 24
-    {3, 15, "Ti rodilsya v Vsemirnii Den' Potrebitelya!"},                          // 25
-    {3, 17, "Ti rodilsya v Den' Svyatogo patrika!"},                                // 26
-    {3, 19, "Ti rodilsya v Den' Moryaka-podvodnika!"},                              // 27
-    {3, 20, "Ti rodilsya v Den' rabotnikov GKH!"},                                  // 28
-    {3, 21, "Ti rodilsya v Den' vesennego ravnodenstviya!"},                        // 29
-    {3, 21, "Ti rodilsya v Den' bor'bi s rassovoi diskriminaziei!"},                // 30
-    {3, 21, "Ti rodilsya v Den' rabotnikov torgovli!"},                             // 31
-    {3, 21, "Ti rodilsya vo Vsemirnii Den' zemli!"},                                // 32
-    {3, 22, "Ti rodilsya vo Vsemirnii Den' vodi!"},                                 // 33
-    {3, 23, "Ti rodilsya vo Vsemirnii Den' meteorologa!"},                          // 34
-    {3, 21, "Ti rodilsya vo Vsemirnii Den' Teatra!"},                               // 35
-    {3, 8, "Kak ti umudrilsya rodit'sya v babskii den'?         "},                 // 36
-    {4, 1, "Ti rodilsya v megdunarodnii den' ptiz!"},                               // 37
-    {4, 1, "Klasno nad toboi predki 1 aprelya prikol'nulis'!"},                     // 38
-    {4, 2, "Ti rodilsya v megdunarodnii den' detskoi knigi!"},                      // 39
-    {4, 2, "Ti rodilsya v den' edineniya narodov!"},                                // 40
-    {4, 3, "Ti rodilsya v den' geologa!"},                                          // 41
-    {4, 6, "Ti rodilsya v den' rogdeniya Moskovskogo Tramvaya!"},                   // 42
-    {4, 7, "Ti rodilsya v Vsemirnii den' zdorov'ya!"},                              // 43
-    {4, 10, "Ti rodilsya v den' voisk PVO!"},                                       // 44
-    {4, 12, "Ti rodilsya v Vsemirnii den' aviazii i kosmonavtiki!"},                // 45
-    {4, 13, "Ti rodilsya v Vsemirnii den' rok-n-rola!"},                            // 46
-    {4, 17, "Ti rodilsya v den' Nauki!"},                                           // 47
-    {4, 18, "Ti rodilsya v megdunarodnii den' pamyatnikov i istoricheskih mest!"},  // 48
-    {4, 21, "Ti rodilsya v den' Tihoakeanskogo flota Rossii!"},                     // 49
-    {4, 24, "Ti rodilsya v megdunarodnii den' solidarnosti molodegi!"},             // 50
-    {4, 25, "Ti rodilsya v Vsemirnii den' porodnennih chelovek!"},                  // 51
-    {4, 29, "Ti rodilsya v megdunarodnii den' tanza!"},                             // 52
-    {4, 30, "Ti rodilsya v VAL'PURGIEVU noch:-<!"},                                 // 53
-    {4, 30, "Ti rodilsya v den' pogarnoi ohrani!"},                                 // 54
-    {5, 1, "Ti rodilsya v den' Vesni i Truda!"},                                    // 55
-    {5, 3, "Ti rodilsya v Vsemirnii  den' svobodi pechati!"},                       // 56
-    {5, 5, "Ti rodilsya v den' Evropi!"},                                           // 57
-    {5, 6, "Ti rodilsya v den' Svyatogo Georgiya Pobedonosza!"},                    // 58
-    {5, 7, "Ti rodilsya v den' Radio!"},                                            // 59
-    {5, 8, "Ti rodilsya v Vsemirnii den' krasnogo kresta!"},                        // 60
-    {5, 12, "Ti rodilsya v megdunarodnii den' medizinskoi sestri!"},                // 61
-    {5, 15, "Ti rodilsya v megdunarodnii den' sem'i!"},                             // 62
-    {5, 15, "Ti rodilsya v den' osnovaniya metropolitena (1935)!"},                 // 63
-    {5, 17, "Ti rodilsya v megdunarodnii den' Elektrosvyazi!"},                     // 64
-    {5, 18, "Ti rodilsya v megdunarodnii den' Muzeev!"},                            // 65
-    {5, 19, "Ti rodilsya v den' Pionerov!"},                                        // 66
-    {5, 21, "Ti rodilsya v den' zashiti ot bezrabotizi!"},                          // 67
-    {5, 24, "Ti rodilsya v den' Slavyanskoi pis'mennosti i kul'turi!"},             // 68
-    {5, 25, "Ti rodilsya v den' osvobogdeniya Afriki!"},                            // 69
-    {5, 27, "Ti rodilsya v Obsherossiskii den' bibliotek!"},                        // 70
-    {5, 28, "Ti rodilsya v den' pogranichnih voisk!"},                              // 71
-    {5, 29, "Ti rodilsya v den' himika!"},                                          // 72
-    {5, 31, "Ti rodilsya v den' otkaza ot tabakokureniya!"},                        // 73
-    {5, 9, "A kak mi nemzam v 45 gopu nadrali! S prazdnikom!    "},                 // 74
-    {6, 1, "Tvoya zel' - zashihat' detei                        "},                 // 75
-    {6, 5, "Ti rodilsya v Vsemirnii den' ohrani okrugaushei sredi"},                // 76
-    {6, 5, "Ti rodilsya v den' melioratora!"},                                      // 77
-    {6, 8, "Ti rodilsya v den' sozial'nogo rabotnika!"},                            // 78
-    {6, 12, "Ti rodilsya v den' nezavisimosti Rossii!"},                            // 79
-    {6, 12, "Ti rodilsya v den' rabotnikov legkoi promishlennosti!"},               // 80
-    {6, 19, "Ti rodilsya v den' medika! Bud' zdorov, ne bolei!"},                   // 81
-    {6, 21, "Ti rodilsya v letnee solnzestoyanie!"},                                // 82
-    {6, 25, "Ti rodilsya v den' drugbi, edineniya slavyan!"},                       // 83
-    {6, 25, "Ti rodilsya v den' izobretatelya i razionalizatora!"},                 // 84
-    {6, 26, "Ti rodilsya v den' molodegi!"},                                        // 85
-    {6, 24, "Ti rodilsya v samii dlinnii den'!                   "},                // 86
-    {7, 1, "Ti rodilsya v vsemirnii den' arhitekturi!"},                            // 87
-    {7, 3, "Ti rodilsya v megdunarodnii den' koorporazii!"},                        // 88
-    {7, 3, "Ti rodilsya v den' obrazovaniya GAI(1936)!"},                           // 89
-    {7, 4, "Ti rodilsya v den' Nezavisimosti USA!"},                                // 90
-    {7, 9, "Ti rodilsya v den' Rossiiskoi pochti!"},                                // 91
-    {8, 2, "Ti rodilsya v den' Vosdushno-Desantnih voisk!"},                        // 92
-    {8, 7, "Ti rodilsya v den' geleznodorognika!"},                                 // 93
-    {8, 8, "Ti rodilsya v den' voinskoi slavi Rossii (Borodino)!"},                 // 94
-    {8, 10, "Ti rodilsya v den' stroitelya!"},                                      // 95
-    {8, 12, "Ti rodilsya v den' fizkul'turnika!"},                                  // 96
-    {8, 12, "Ti rodilsya v den' Voenno-vozdushnih sil!"},                           // 97
-    {8, 22, "Ti rodilsya v den' Gosudarstvennogo Flaga Rossii!"},                   // 98
-    {8, 23, "Ti rodilsya v den' voinskoi slavi Rossii (Kursk)!"},                   // 99
-    {8, 27, "Ti rodilsya v den' Rossiiskogo kino!"},                                // 100
-    {8, 30, "Tebe bit' vechnim shkol'nikom (Zavtra v shkolou(30.8.))"},             // 101
-    {8, 31, "Ti rodilsya v den' shahtera!"},                                        // 102
-    {9, 8, "Ti rodilsya v megdunarodnii den' solidarnosti gurnalistov!"},           // 103
-    {9, 8, "Ti rodilsya v megdunarodnii den' iskoreneniya bezgramotnosti!"},        // 104
-    {9, 9, "Ti rodilsya v megdunarodnii den' Krasoti!"},                            // 105
-    {9, 16, "Ti rodilsya vo vsemirnii den' zashiti Ozonovogo sloya!"},              // 106
-    {9, 23, "Ti rodilsya v den' osennego ravnodenstviya!"},                         // 107
-    {9, 27, "Ti rodilsya vo vsemirnii den' turista!"},                              // 108
-    {9, 1, "Shkola-Tvoya sud'ba! Bit' tebe parashistom!         "},                 // 109
-    {9, 11, "Plohoi den' dlya rogdenia! V etot den' rogdautsya tol'ko marsiane!"},  // 110
-    {10, 1, "Ti rodilsya v megdunarodnii den' muziki!"},                            // 111
-    {10, 1, "Ti rodilsya v megdunarodnii den' pogilih ludei!"},                     // 112
-    {10, 3, "Ti rodilsya vo vsemirnii den' zashiti givotnih!"},                     // 113
-    {10, 4, "Ti rodilsya v den' voenno-kosmicheskih sil!"},                         // 114
-    {10, 6, "Ti rodilsya v megdunarodnii den' vracha!"},                            // 115
-    {10, 10, "Ti rodilsya v megdunarodnii den' psihicheskogo zdorov'ya"},           // 116
-    {10, 13, "Ti rodilsya v megdunarodnii den' standartizazii!"},                   // 117
-    {10, 16, "Ti rodilsya v den' prodovol'stviya!"},                                // 118
-    {10, 16, "Ti rodilsya v den' nachal'nika v USA!"},                              // 119
-    {10, 24, "Ti rodilsya v megdunarodnii den' OON!"},                              // 120
-    {10, 25, "Ti rodilsya v den' tamogennika!"},                                    // 121
-    {10, 26, "Ti rodilsya v den' ingenera-mehannika!"},                             // 122
-    {10, 29, "Ti rodilsya v den' rogdeniya Komsomola!"},                            // 123
-    {10, 31, "Ti rodilsya v den' vseh svyatih (Halloween)!"},                       // 124
-    {11, 2, "Ti rodilsya v megdunarodnii den' priznaniya peterburga!"},             // 125
-    {11, 7, "Ti rodilsya v den' primereniya i soglasiya!"},                         // 126
-    {11, 9, "Ti rodilsya vo vsemirnii den' kachestva!"},                            // 127
-    {11, 10, "Ti rodilsya v den' milizii!"},                                        // 128
-    {11, 10, "Ti rodilsya vo vsemirnii den' molodegi!"},                            // 129
-    {11, 12, "Ti rodilsya v den' bankovskogo rabotnika!"},                          // 130
-    {11, 13, "Ti rodilsya v megdunarodnii den' slepih!"},                           // 131
-    {11, 15, "Ti rodilsya vo Vsrossiiskii den' prizivnika!"},                       // 132
-    {11, 16, "Ti rodilsya v megdunarodnii den' bor'bi s kureniem!"},                // 133
-    {11, 16, "Ti rodilsya v den' morskoi pehoti!"},                                 // 134
-    {11, 17, "Ti rodilsya v  megdunarodnii den' studenta!"},                        // 135
-    {11, 21, "Ti rodilsya vo vsemirnii den' privetstvii!"},                         // 136
-    {11, 21, "Ti rodilsya v den' rabotnikov nalogovih organov!"},                   // 137
-    {11, 27, "Ti rodilsya v den' blagodareniya!"},                                  // 138
-    {12, 1, "Ti rodilsya vo vsemirnii den' bor'bi so SPIDom"},                      // 139
-    {12, 3, "Ti rodilsya v megdunarodnii den' invalidov!"},                         // 140
-    {12, 11, "Ti rodilsya vo vsemirnii den' prav cheloveka!"},                      // 141
-    {12, 12, "Ti rodilsya v den' Konstituzii RF!"},                                 // 142
-    {12, 17, "Ti rodilsya v den' raketnih voisk strategicheskogo naznacheniya!"},   // 143
-    {12, 20, "Ti rodilsya v den' rabotnika organov bezopastnosti!"},                // 144
-    {12, 21, "Ti rodilsya v den' zimnego solnzestoyaniya!"},                        // 145
-    {12, 22, "Ti rodilsya v den' energetika!"},                                     // 146
-    {12, 25, "Ti rodilsya v katolicheskoe Rogdestvo!"},                             // 147
-    {12, 26, "Ti rodilsya v den' boksa v USA!"},                                    // 148
-    {12, 27, "Ti rodilsya v den' spasitelya!"},                                     // 149
-    {12, 31, "Ti ne mog poterpet' s rogdeniem do novogo goda?  "},                  // 150
+    {1,
+     1,
+     {"Pozdravlyau tebya pridurok! Ti rodilsya V NOVII GOD!",
+      "Поздравляю тебя придурок! Ты родился В НОВЫЙ ГОД!"}},  // 1
+    {1,
+     6,
+     {"Ti rodilsya v rogdestvenskii sachel'nik!", "Ты родился в рождественский сочельник!"}},  // 2
+    {1, 7, {"Ti rodilsya v Rogdestvo Hristovo!", "Ты родился в Рождество Христово!"}},         // 3
+    {1, 11, {"Ti rodilsya v Den' Zapovednikov!", "Ты родился в День Заповедников!"}},          // 4
+    {1,
+     12,
+     {"Ti rodilsya v Den' Rabotnikov prokuraturi!",
+      "Ты родился в День Работников прокуратуры!"}},                                 // 5
+    {1, 13, {"Ti rodilsya v Starii Novii God!", "Ты родился в Старый Новый Год!"}},  // 6
+    {1,
+     13,
+     {"Ti rodilsya v Den' Rossiiskoi Pechati!", "Ты родился в День Российской Печати!"}},      // 7
+    {1, 21, {"Ti rodilsya v Den' Ingenernih voisk!", "Ты родился в День Инженерных войск!"}},  // 8
+    {1,
+     25,
+     {"Ti rodilsya v Tat'yanin Den'-studentcheskii prazdnik!",
+      "Ты родился в Татьянин День-студенческий праздник!"}},  // 9
+    {1,
+     27,
+     {"Ti rodilsya vo vsemirnii Den' tamogennikov!",
+      "Ты родился во всемирный День таможенников!"}},  // 10
+    {1,
+     29,
+     {"Ti rodilsya v Den' izobreteniya avtomobilya!",
+      "Ты родился в День изобретения автомобиля!"}},                                          // 11
+    {2, 2, {"Ti rodilsya v Den' surka !", "Ты родился в День сурка !"}},                      // 12
+    {2, 8, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День аэрофлота!"}},                // 13
+    {2, 8, {"Ti rodilsya v Den' Rossiiskoi nauki!", "Ты родился в День Российской науки!"}},  // 14
+    {2,
+     9,
+     {"Ti rodilsya v Den' sozdania gragdanskoi aviazii!",
+      "Ты родился в День создания гражданской авиации!"}},                       // 15
+    {2, 13, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День аэрофлота!"}},  // 16
+    {2,
+     14,
+     {"Ti rodilsya v Den' Svyatogo Valentina!", "Ты родился в День Святого Валентина!"}},  // 17
+    {2,
+     16,
+     {"Ti rodilsya v Salagan-Novii God Dlya buddistov!",
+      "Ты родился в Салаган-Новый Год Для буддистов!"}},                             // 18
+    {2, 16, {"Ti rodilsya v Den' Prezidentov!", "Ты родился в День Президентов!"}},  // 19
+    {2, 28, {"Ti rodilsya v Den' Kalevali!", "Ты родился в День Калевалы!"}},        // 20
+    {2,
+     23,
+     {"Pozdravlyau tebya chmoshnik! Tvoya sud'ba - ARMIYA !",
+      "Поздравляю тебя чмошник! Твоя судьба - АРМИЯ !"}},  // 21
+    {2,
+     29,
+     {"Ti prazdnuesh den' rogdenia cherez 4 goda?          ",
+      "Ты празднуешь день рождения через 4 года?           "}},  // 22
+    {3,
+     1,
+     {"Ti rodilsya v Vsemirnii Den' Gragdanskoi oboroni!",
+      "Ты родился в Всемирный День Гражданской обороны!"}},  // 23
+    {3,
+     1,
+     {"Ti rodilsya v Vsemirnii Den' bor'bi s narkomaniei!",
+      "Ты родился в Всемирный День борьбы с наркоманией!"}},  // 24
+    {3,
+     15,
+     {"Ti rodilsya v Vsemirnii Den' Potrebitelya!",
+      "Ты родился в Всемирный День Потребителя!"}},                                           // 25
+    {3, 17, {"Ti rodilsya v Den' Svyatogo patrika!", "Ты родился в День Святого патрика!"}},  // 26
+    {3,
+     19,
+     {"Ti rodilsya v Den' Moryaka-podvodnika!", "Ты родился в День Моряка-подводника!"}},  // 27
+    {3, 20, {"Ti rodilsya v Den' rabotnikov GKH!", "Ты родился в День работников ЖКХ!"}},  // 28
+    {3,
+     21,
+     {"Ti rodilsya v Den' vesennego ravnodenstviya!",
+      "Ты родился в День весеннего равноденствия!"}},  // 29
+    {3,
+     21,
+     {"Ti rodilsya v Den' bor'bi s rassovoi diskriminaziei!",
+      "Ты родился в День борьбы с расовой дискриминацией!"}},  // 30
+    {3,
+     21,
+     {"Ti rodilsya v Den' rabotnikov torgovli!", "Ты родился в День работников торговли!"}},   // 31
+    {3, 21, {"Ti rodilsya vo Vsemirnii Den' zemli!", "Ты родился во Всемирный День земли!"}},  // 32
+    {3, 22, {"Ti rodilsya vo Vsemirnii Den' vodi!", "Ты родился во Всемирный День воды!"}},    // 33
+    {3,
+     23,
+     {"Ti rodilsya vo Vsemirnii Den' meteorologa!",
+      "Ты родился во Всемирный День метеоролога!"}},  // 34
+    {3,
+     21,
+     {"Ti rodilsya vo Vsemirnii Den' Teatra!", "Ты родился во Всемирный День Театра!"}},  // 35
+    {3,
+     8,
+     {"Kak ti umudrilsya rodit'sya v babskii den'?         ",
+      "Как ты умудрился родиться в бабский день?           "}},  // 36
+    {4,
+     1,
+     {"Ti rodilsya v megdunarodnii den' ptiz!", "Ты родился в международный день птиц!"}},  // 37
+    {4,
+     1,
+     {"Klasno nad toboi predki 1 aprelya prikol'nulis'!",
+      "Классно над тобой предки 1 апреля прикольнулись!"}},  // 38
+    {4,
+     2,
+     {"Ti rodilsya v megdunarodnii den' detskoi knigi!",
+      "Ты родился в международный день детской книги!"}},                                      // 39
+    {4, 2, {"Ti rodilsya v den' edineniya narodov!", "Ты родился в день единения народов!"}},  // 40
+    {4, 3, {"Ti rodilsya v den' geologa!", "Ты родился в день геолога!"}},                     // 41
+    {4,
+     6,
+     {"Ti rodilsya v den' rogdeniya Moskovskogo Tramvaya!",
+      "Ты родился в день рождения Московского Трамвая!"}},  // 42
+    {4,
+     7,
+     {"Ti rodilsya v Vsemirnii den' zdorov'ya!", "Ты родился в Всемирный день здоровья!"}},  // 43
+    {4, 10, {"Ti rodilsya v den' voisk PVO!", "Ты родился в день войск ПВО!"}},              // 44
+    {4,
+     12,
+     {"Ti rodilsya v Vsemirnii den' aviazii i kosmonavtiki!",
+      "Ты родился в Всемирный день авиации и космонавтики!"}},  // 45
+    {4,
+     13,
+     {"Ti rodilsya v Vsemirnii den' rok-n-rola!",
+      "Ты родился в Всемирный день рок-н-ролла!"}},                      // 46
+    {4, 17, {"Ti rodilsya v den' Nauki!", "Ты родился в день Науки!"}},  // 47
+    {4,
+     18,
+     {"Ti rodilsya v megdunarodnii den' pamyatnikov i istoricheskih mest!",
+      "Ты родился в международный день памятников и исторических мест!"}},  // 48
+    {4,
+     21,
+     {"Ti rodilsya v den' Tihoakeanskogo flota Rossii!",
+      "Ты родился в день Тихоокеанского флота России!"}},  // 49
+    {4,
+     24,
+     {"Ti rodilsya v megdunarodnii den' solidarnosti molodegi!",
+      "Ты родился в международный день солидарности молодежи!"}},  // 50
+    {4,
+     25,
+     {"Ti rodilsya v Vsemirnii den' porodnennih chelovek!",
+      "Ты родился в Всемирный день породненных человек!"}},  // 51
+    {4,
+     29,
+     {"Ti rodilsya v megdunarodnii den' tanza!", "Ты родился в международный день танца!"}},  // 52
+    {4, 30, {"Ti rodilsya v VAL'PURGIEVU noch:-<!", "Ты родился в ВАЛЬПУРГИЕВУ ночь:-<!"}},   // 53
+    {4, 30, {"Ti rodilsya v den' pogarnoi ohrani!", "Ты родился в день пожарной охраны!"}},   // 54
+    {5, 1, {"Ti rodilsya v den' Vesni i Truda!", "Ты родился в день Весны и Труда!"}},        // 55
+    {5,
+     3,
+     {"Ti rodilsya v Vsemirnii  den' svobodi pechati!",
+      "Ты родился в Всемирный  день свободы печати!"}},                   // 56
+    {5, 5, {"Ti rodilsya v den' Evropi!", "Ты родился в день Европы!"}},  // 57
+    {5,
+     6,
+     {"Ti rodilsya v den' Svyatogo Georgiya Pobedonosza!",
+      "Ты родился в день Святого Георгия Победоносца!"}},               // 58
+    {5, 7, {"Ti rodilsya v den' Radio!", "Ты родился в день Радио!"}},  // 59
+    {5,
+     8,
+     {"Ti rodilsya v Vsemirnii den' krasnogo kresta!",
+      "Ты родился в Всемирный день красного креста!"}},  // 60
+    {5,
+     12,
+     {"Ti rodilsya v megdunarodnii den' medizinskoi sestri!",
+      "Ты родился в международный день медицинской сестры!"}},  // 61
+    {5,
+     15,
+     {"Ti rodilsya v megdunarodnii den' sem'i!", "Ты родился в международный день семьи!"}},  // 62
+    {5,
+     15,
+     {"Ti rodilsya v den' osnovaniya metropolitena (1935)!",
+      "Ты родился в день основания метрополитена (1935)!"}},  // 63
+    {5,
+     17,
+     {"Ti rodilsya v megdunarodnii den' Elektrosvyazi!",
+      "Ты родился в международный день Электросвязи!"}},  // 64
+    {5,
+     18,
+     {"Ti rodilsya v megdunarodnii den' Muzeev!",
+      "Ты родился в международный день Музеев!"}},                             // 65
+    {5, 19, {"Ti rodilsya v den' Pionerov!", "Ты родился в день Пионеров!"}},  // 66
+    {5,
+     21,
+     {"Ti rodilsya v den' zashiti ot bezrabotizi!",
+      "Ты родился в день защиты от безработицы!"}},  // 67
+    {5,
+     24,
+     {"Ti rodilsya v den' Slavyanskoi pis'mennosti i kul'turi!",
+      "Ты родился в день Славянской письменности и культуры!"}},  // 68
+    {5,
+     25,
+     {"Ti rodilsya v den' osvobogdeniya Afriki!", "Ты родился в день освобождения Африки!"}},  // 69
+    {5,
+     27,
+     {"Ti rodilsya v Obsherossiskii den' bibliotek!",
+      "Ты родился в Общероссийский день библиотек!"}},  // 70
+    {5,
+     28,
+     {"Ti rodilsya v den' pogranichnih voisk!", "Ты родился в день пограничных войск!"}},  // 71
+    {5, 29, {"Ti rodilsya v den' himika!", "Ты родился в день химика!"}},                  // 72
+    {5,
+     31,
+     {"Ti rodilsya v den' otkaza ot tabakokureniya!",
+      "Ты родился в день отказа от табакокурения!"}},  // 73
+    {5,
+     9,
+     {"A kak mi nemzam v 45 gopu nadrali! S prazdnikom!    ",
+      "А как мы немцам в 45 жопу надрали! С праздником!    "}},  // 74
+    {6,
+     1,
+     {"Tvoya zel' - zashihat' detei                        ",
+      "Твоя цель - защищать детей                          "}},  // 75
+    {6,
+     5,
+     {"Ti rodilsya v Vsemirnii den' ohrani okrugaushei sredi",
+      "Ты родился в Всемирный день охраны окружающей среды"}},                      // 76
+    {6, 5, {"Ti rodilsya v den' melioratora!", "Ты родился в день мелиоратора!"}},  // 77
+    {6,
+     8,
+     {"Ti rodilsya v den' sozial'nogo rabotnika!",
+      "Ты родился в день социального работника!"}},  // 78
+    {6,
+     12,
+     {"Ti rodilsya v den' nezavisimosti Rossii!",
+      "Ты родился в день независимости России!"}},  // 79
+    {6,
+     12,
+     {"Ti rodilsya v den' rabotnikov legkoi promishlennosti!",
+      "Ты родился в день работников легкой промышленности!"}},  // 80
+    {6,
+     19,
+     {"Ti rodilsya v den' medika! Bud' zdorov, ne bolei!",
+      "Ты родился в день медика! Будь здоров, не болей!"}},                                   // 81
+    {6, 21, {"Ti rodilsya v letnee solnzestoyanie!", "Ты родился в летнее солнцестояние!"}},  // 82
+    {6,
+     25,
+     {"Ti rodilsya v den' drugbi, edineniya slavyan!",
+      "Ты родился в день дружбы, единения славян!"}},  // 83
+    {6,
+     25,
+     {"Ti rodilsya v den' izobretatelya i razionalizatora!",
+      "Ты родился в день изобретателя и рационализатора!"}},                   // 84
+    {6, 26, {"Ti rodilsya v den' molodegi!", "Ты родился в день молодежи!"}},  // 85
+    {6,
+     24,
+     {"Ti rodilsya v samii dlinnii den'!                   ",
+      "Ты родился в самый длинный день!                    "}},  // 86
+    {7,
+     1,
+     {"Ti rodilsya v vsemirnii den' arhitekturi!",
+      "Ты родился в всемирный день архитектуры!"}},  // 87
+    {7,
+     3,
+     {"Ti rodilsya v megdunarodnii den' koorporazii!",
+      "Ты родился в международный день кооперации!"}},  // 88
+    {7,
+     3,
+     {"Ti rodilsya v den' obrazovaniya GAI(1936)!",
+      "Ты родился в день образования ГАИ(1936)!"}},  // 89
+    {7,
+     4,
+     {"Ti rodilsya v den' Nezavisimosti USA!", "Ты родился в день Независимости США!"}},       // 90
+    {7, 9, {"Ti rodilsya v den' Rossiiskoi pochti!", "Ты родился в день Российской почты!"}},  // 91
+    {8,
+     2,
+     {"Ti rodilsya v den' Vosdushno-Desantnih voisk!",
+      "Ты родился в день Воздушно-Десантных войск!"}},                                        // 92
+    {8, 7, {"Ti rodilsya v den' geleznodorognika!", "Ты родился в день железнодорожника!"}},  // 93
+    {8,
+     8,
+     {"Ti rodilsya v den' voinskoi slavi Rossii (Borodino)!",
+      "Ты родился в день воинской славы России (Бородино)!"}},                             // 94
+    {8, 10, {"Ti rodilsya v den' stroitelya!", "Ты родился в день строителя!"}},           // 95
+    {8, 12, {"Ti rodilsya v den' fizkul'turnika!", "Ты родился в день физкультурника!"}},  // 96
+    {8,
+     12,
+     {"Ti rodilsya v den' Voenno-vozdushnih sil!",
+      "Ты родился в день Военно-воздушных сил!"}},  // 97
+    {8,
+     22,
+     {"Ti rodilsya v den' Gosudarstvennogo Flaga Rossii!",
+      "Ты родился в день Государственного Флага России!"}},  // 98
+    {8,
+     23,
+     {"Ti rodilsya v den' voinskoi slavi Rossii (Kursk)!",
+      "Ты родился в день воинской славы России (Курск)!"}},  // 99
+    {8,
+     27,
+     {"Ti rodilsya v den' Rossiiskogo kino!", "Ты родился в день Российского кино!"}},  // 100
+    {8,
+     30,
+     {"Tebe bit' vechnim shkol'nikom (Zavtra v shkolou(30.8.))",
+      "Тебе быть вечным школьником (Завтра в школу(30.8.))"}},                // 101
+    {8, 31, {"Ti rodilsya v den' shahtera!", "Ты родился в день шахтера!"}},  // 102
+    {9,
+     8,
+     {"Ti rodilsya v megdunarodnii den' solidarnosti gurnalistov!",
+      "Ты родился в международный день солидарности журналистов!"}},  // 103
+    {9,
+     8,
+     {"Ti rodilsya v megdunarodnii den' iskoreneniya bezgramotnosti!",
+      "Ты родился в международный день искоренения безграмотности!"}},  // 104
+    {9,
+     9,
+     {"Ti rodilsya v megdunarodnii den' Krasoti!",
+      "Ты родился в международный день Красоты!"}},  // 105
+    {9,
+     16,
+     {"Ti rodilsya vo vsemirnii den' zashiti Ozonovogo sloya!",
+      "Ты родился во всемирный день защиты Озонового слоя!"}},  // 106
+    {9,
+     23,
+     {"Ti rodilsya v den' osennego ravnodenstviya!",
+      "Ты родился в день осеннего равноденствия!"}},  // 107
+    {9,
+     27,
+     {"Ti rodilsya vo vsemirnii den' turista!", "Ты родился во всемирный день туриста!"}},  // 108
+    {9,
+     1,
+     {"Shkola-Tvoya sud'ba! Bit' tebe parashistom!         ",
+      "Школа-Твоя судьба! Быть тебе парашистом!            "}},  // 109
+    {9,
+     11,
+     {"Plohoi den' dlya rogdenia! V etot den' rogdautsya tol'ko marsiane!",
+      "Плохой день для рождения! В этот день рождаются только марсиане!"}},  // 110
+    {10,
+     1,
+     {"Ti rodilsya v megdunarodnii den' muziki!",
+      "Ты родился в международный день музыки!"}},  // 111
+    {10,
+     1,
+     {"Ti rodilsya v megdunarodnii den' pogilih ludei!",
+      "Ты родился в международный день пожилых людей!"}},  // 112
+    {10,
+     3,
+     {"Ti rodilsya vo vsemirnii den' zashiti givotnih!",
+      "Ты родился во всемирный день защиты животных!"}},  // 113
+    {10,
+     4,
+     {"Ti rodilsya v den' voenno-kosmicheskih sil!",
+      "Ты родился в день военно-космических сил!"}},  // 114
+    {10,
+     6,
+     {"Ti rodilsya v megdunarodnii den' vracha!",
+      "Ты родился в международный день врача!"}},  // 115
+    {10,
+     10,
+     {"Ti rodilsya v megdunarodnii den' psihicheskogo zdorov'ya",
+      "Ты родился в международный день психического здоровья"}},  // 116
+    {10,
+     13,
+     {"Ti rodilsya v megdunarodnii den' standartizazii!",
+      "Ты родился в международный день стандартизации!"}},                                   // 117
+    {10, 16, {"Ti rodilsya v den' prodovol'stviya!", "Ты родился в день продовольствия!"}},  // 118
+    {10,
+     16,
+     {"Ti rodilsya v den' nachal'nika v USA!", "Ты родился в день начальника в США!"}},  // 119
+    {10,
+     24,
+     {"Ti rodilsya v megdunarodnii den' OON!", "Ты родился в международный день ООН!"}},  // 120
+    {10, 25, {"Ti rodilsya v den' tamogennika!", "Ты родился в день таможенника!"}},      // 121
+    {10,
+     26,
+     {"Ti rodilsya v den' ingenera-mehannika!", "Ты родился в день инженера-механика!"}},  // 122
+    {10,
+     29,
+     {"Ti rodilsya v den' rogdeniya Komsomola!", "Ты родился в день рождения Комсомола!"}},  // 123
+    {10,
+     31,
+     {"Ti rodilsya v den' vseh svyatih (Halloween)!",
+      "Ты родился в день всех святых (Halloween)!"}},  // 124
+    {11,
+     2,
+     {"Ti rodilsya v megdunarodnii den' priznaniya peterburga!",
+      "Ты родился в международный день признания петербурга!"}},  // 125
+    {11,
+     7,
+     {"Ti rodilsya v den' primereniya i soglasiya!",
+      "Ты родился в день примирения и согласия!"}},  // 126
+    {11,
+     9,
+     {"Ti rodilsya vo vsemirnii den' kachestva!",
+      "Ты родился во всемирный день качества!"}},                             // 127
+    {11, 10, {"Ti rodilsya v den' milizii!", "Ты родился в день милиции!"}},  // 128
+    {11,
+     10,
+     {"Ti rodilsya vo vsemirnii den' molodegi!", "Ты родился во всемирный день молодежи!"}},  // 129
+    {11,
+     12,
+     {"Ti rodilsya v den' bankovskogo rabotnika!",
+      "Ты родился в день банковского работника!"}},  // 130
+    {11,
+     13,
+     {"Ti rodilsya v megdunarodnii den' slepih!",
+      "Ты родился в международный день слепых!"}},  // 131
+    {11,
+     15,
+     {"Ti rodilsya vo Vsrossiiskii den' prizivnika!",
+      "Ты родился во Всероссийский день призывника!"}},  // 132
+    {11,
+     16,
+     {"Ti rodilsya v megdunarodnii den' bor'bi s kureniem!",
+      "Ты родился в международный день борьбы с курением!"}},                               // 133
+    {11, 16, {"Ti rodilsya v den' morskoi pehoti!", "Ты родился в день морской пехоты!"}},  // 134
+    {11,
+     17,
+     {"Ti rodilsya v  megdunarodnii den' studenta!",
+      "Ты родился в  международный день студента!"}},  // 135
+    {11,
+     21,
+     {"Ti rodilsya vo vsemirnii den' privetstvii!",
+      "Ты родился во всемирный день приветствий!"}},  // 136
+    {11,
+     21,
+     {"Ti rodilsya v den' rabotnikov nalogovih organov!",
+      "Ты родился в день работников налоговых органов!"}},                               // 137
+    {11, 27, {"Ti rodilsya v den' blagodareniya!", "Ты родился в день благодарения!"}},  // 138
+    {12,
+     1,
+     {"Ti rodilsya vo vsemirnii den' bor'bi so SPIDom",
+      "Ты родился во всемирный день борьбы со СПИДом"}},  // 139
+    {12,
+     3,
+     {"Ti rodilsya v megdunarodnii den' invalidov!",
+      "Ты родился в международный день инвалидов!"}},  // 140
+    {12,
+     11,
+     {"Ti rodilsya vo vsemirnii den' prav cheloveka!",
+      "Ты родился во всемирный день прав человека!"}},                                      // 141
+    {12, 12, {"Ti rodilsya v den' Konstituzii RF!", "Ты родился в день Конституции РФ!"}},  // 142
+    {12,
+     17,
+     {"Ti rodilsya v den' raketnih voisk strategicheskogo naznacheniya!",
+      "Ты родился в день ракетных войск стратегического назначения!"}},  // 143
+    {12,
+     20,
+     {"Ti rodilsya v den' rabotnika organov bezopastnosti!",
+      "Ты родился в день работника органов безопасности!"}},  // 144
+    {12,
+     21,
+     {"Ti rodilsya v den' zimnego solnzestoyaniya!",
+      "Ты родился в день зимнего солнцестояния!"}},                                 // 145
+    {12, 22, {"Ti rodilsya v den' energetika!", "Ты родился в день энергетика!"}},  // 146
+    {12,
+     25,
+     {"Ti rodilsya v katolicheskoe Rogdestvo!", "Ты родился в католическое Рождество!"}},  // 147
+    {12, 26, {"Ti rodilsya v den' boksa v USA!", "Ты родился в день бокса в США!"}},       // 148
+    {12, 27, {"Ti rodilsya v den' spasitelya!", "Ты родился в день спасителя!"}},          // 149
+    {12,
+     31,
+     {"Ti ne mog poterpet' s rogdeniem do novogo goda?  ",
+      "Ты не мог потерпеть с рождением до нового года?  "}},  // 150
 }};
 
 constexpr std::array<YearRemark, 7> kYearRemarks = {{
-    {1941, 41, {"Ti gertva Voini?"}},
-    {1942, 42, {"Ti zastal Voinu!"}},
-    {1943, 43, {"Ti zastal Voinu v samom razgare!"}},
-    {1944, 44, {"Ti rodilsya v konze    voini?"}},
+    {1941, 41, {{{"Ti gertva Voini?", "Ты жертва Войны?"}}}},
+    {1942, 42, {{{"Ti zastal Voinu!", "Ты застал Войну!"}}}},
+    {1943, 43, {{{"Ti zastal Voinu v samom razgare!", "Ты застал Войну в самом разгаре!"}}}},
+    {1944, 44, {{{"Ti rodilsya v konze    voini?", "Ты родился в конце    войны?"}}}},
     {1945,
      45,
-     {"Ti propustil samoe interesnoe...", "Prikol'naya voinushka bila!", "Mi ih zakolbasili!"}},
-    {1991, 91, {"Ti gertva revoluzii?            "}},
-    {2000, 0, {"S Mileniumom Tebya!             "}},
+     {{{"Ti propustil samoe interesnoe...", "Ты пропустил самое интересное..."},
+       {"Prikol'naya voinushka bila!", "Прикольная войнушка была!"},
+       {"Mi ih zakolbasili!", "Мы их заколбасили!"}}}},
+    {1991, 91, {{{"Ti gertva revoluzii?            ", "Ты жертва революции?            "}}}},
+    {2000, 0, {{{"S Mileniumom Tebya!             ", "С Миллениумом Тебя!             "}}}},
 }};
 
 namespace {
 
 constexpr bool everyRowIsADate() {
   for (const DateRemark& row : kDateRemarks) {
-    if (row.month < 1 || row.month > 12 || row.day < 1 || row.day > 31 || row.text.empty()) {
+    if (row.month < 1 || row.month > 12 || row.day < 1 || row.day > 31 || !spelledAlike(row.text)) {
       return false;
     }
   }
   return true;
 }
-static_assert(everyRowIsADate(), "no date row is left empty or out of the calendar");
+static_assert(everyRowIsADate(),
+              "no date row is out of the calendar or left empty in an edition, and a padded "
+              "row is as wide in Cyrillic");
+
+constexpr bool everyYearTextSpelledAlike() {
+  for (const YearRemark& row : kYearRemarks) {
+    for (const Text& text : row.texts) {
+      if (!text.latin.empty() && !spelledAlike(text)) return false;
+      if (text.latin.empty() != text.cyrillic.empty()) return false;
+    }
+  }
+  return true;
+}
+static_assert(everyYearTextSpelledAlike(), "every year remark is there in both editions");
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+
+#include "console/text.h"
 
 namespace teller {
 
@@ -10,14 +11,14 @@ namespace teller {
 struct DateRemark {
   std::int32_t month;
   std::int32_t day;
-  std::string_view text;
+  Text text;
 };
 
 /// A year of birth worth a remark, matched in its four-digit or its two-digit form.
 struct YearRemark {
   std::int32_t year;
   std::int32_t shortYear;
-  std::array<std::string_view, 3> texts;  ///< printed in order; empty ones are skipped
+  std::array<Text, 3> texts;  ///< printed in order; empty ones are skipped
 };
 
 /// Printed in this order; a date may have several rows, and a few stand out of day order.

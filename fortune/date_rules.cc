@@ -34,22 +34,25 @@ bool fitsFebruary(const BirthDate& d) {
 
 struct DateRule {
   bool (*holds)(const BirthDate&);
-  std::string_view complaint;
+  Text complaint;
 };
 
 // Checked in this order; only the first broken rule is answered.
 constexpr std::array<DateRule, 6> kDateRules = {{
-    {dayInRange, "Poshel v gopu! Takogo ne bivaet!"},
-    {monthInRange, "Idi na hren! Nakolot' hochesh?"},
-    {bornAlready, "Ti eshe ne rodilsya. Poshel von!"},
-    {yearPlausible, "Stol'ko ne givut!"},
-    {fitsShortMonth, "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!"},
-    {fitsFebruary, "Pridurok! V fevrale net stol'ko dney!"},
+    {dayInRange, {"Poshel v gopu! Takogo ne bivaet!", "Пошел в жопу! Такого не бывает!"}},
+    {monthInRange, {"Idi na hren! Nakolot' hochesh?", "Иди на хрен! Наколоть хочешь?"}},
+    {bornAlready, {"Ti eshe ne rodilsya. Poshel von!", "Ты еще не родился. Пошел вон!"}},
+    {yearPlausible, {"Stol'ko ne givut!", "Столько не живут!"}},
+    {fitsShortMonth,
+     {"Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!",
+      "Идиот! В этом месяце нет столько дней! Вводи заново!"}},
+    {fitsFebruary,
+     {"Pridurok! V fevrale net stol'ko dney!", "Придурок! В феврале нет столько дней!"}},
 }};
 
 }  // namespace
 
-std::optional<std::string_view> brokenDateRule(const BirthDate& date) {
+std::optional<Text> brokenDateRule(const BirthDate& date) {
   for (const DateRule& rule : kDateRules) {
     if (!rule.holds(date)) return rule.complaint;
   }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "console/text.h"
 #include "fortune/birth_date.h"
 
 namespace teller {
@@ -10,6 +10,6 @@ namespace teller {
 /// The scolding for the first rule of a possible date that `date` breaks, in the order the
 /// rules are checked (day, month, not born yet, the year's range, short months, February),
 /// or nothing when the date is possible.
-std::optional<std::string_view> brokenDateRule(const BirthDate& date);
+std::optional<Text> brokenDateRule(const BirthDate& date);
 
 }  // namespace teller

@@ -1,22 +1,33 @@
 #include "fortune/flattering_reading.h"
 
 #include <array>
-#include <string_view>
+
+#include "console/text.h"
 
 namespace teller {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kSpecialReading = {{
-    "Sami vi scitaete, chto vi skromnyaga",
-    "Na rabote ili uchebe dumaut, chto vi botanik",
-    "Doma vas schitaut umnichkoi",
-    "Vash lubimii chelovek dumaet o vas, kak o genie",
-    "Vasha nazional'nost' - Russkii",
-    "Vasha Kompania - Korvaldes Zazuvizuzida",
-    "Uroven' vashei udachi - 100%",
-    "Vi samii udachlivii!                            ",
+constexpr std::array<Text, 8> kSpecialReading = {{
+    {"Sami vi scitaete, chto vi skromnyaga", "Сами вы считаете, что вы скромняга"},
+    {"Na rabote ili uchebe dumaut, chto vi botanik", "На работе или учебе думают, что вы ботаник"},
+    {"Doma vas schitaut umnichkoi", "Дома вас считают умничкой"},
+    {"Vash lubimii chelovek dumaet o vas, kak o genie",
+     "Ваш любимый человек думает о вас, как о гении"},
+    {"Vasha nazional'nost' - Russkii", "Ваша национальность - Русский"},
+    {"Vasha Kompania - Korvaldes Zazuvizuzida", "Ваша Компания - Корвалдес Зазувизузида"},
+    {"Uroven' vashei udachi - 100%", "Уровень вашей удачи - 100%"},
+    {"Vi samii udachlivii!                            ",
+     "Вы самый удачливый!                             "},
 }};
+
+constexpr bool everyLineSpelledAlike() {
+  for (const Text& line : kSpecialReading) {
+    if (!spelledAlike(line)) return false;
+  }
+  return true;
+}
+static_assert(everyLineSpelledAlike(), "the last line's blanks fill the same width in Cyrillic");
 
 }  // namespace
 
@@ -25,7 +36,7 @@ bool isSpecialDate(const BirthDate& date) {
 }
 
 void printSpecialReading(Console& console) {
-  for (std::string_view line : kSpecialReading) {
+  for (const Text& line : kSpecialReading) {
     console.write(line);
     console.endLine();
   }

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+
+#include "console/text.h"
 
 namespace teller {
 
@@ -10,17 +11,17 @@ namespace teller {
 /// the self and work lines take the nominative, the home line the instrumental and the
 /// beloved line the prepositional. The credit rows at the end differ a little per line.
 struct EpithetRow {
-  std::string_view self;
-  std::string_view work;
-  std::string_view home;
-  std::string_view beloved;
+  Text self;
+  Text work;
+  Text home;
+  Text beloved;
 };
 
 /// A range of luck counts and the verdict on it.
 struct LuckBand {
   std::int32_t low;
   std::int32_t high;
-  std::string_view verdict;
+  Text verdict;
 };
 
 constexpr std::int32_t kFirstEpithetRow = 2;
@@ -29,7 +30,7 @@ constexpr std::int32_t kFirstNationalityRow = 3;
 /// Rows 2 to 106, the first at kFirstEpithetRow.
 extern const std::array<EpithetRow, 105> kEpithets;
 /// Rows 3 to 50, the first at kFirstNationalityRow.
-extern const std::array<std::string_view, 48> kNationalities;
+extern const std::array<Text, 48> kNationalities;
 /// Luck counts 0 to 100, from the unluckiest up.
 extern const std::array<LuckBand, 6> kLuckBands;
 

@@ -12,20 +12,26 @@ namespace teller {
 namespace {
 
 struct OpinionLine {
-  std::string_view opening;
+  Text opening;
   std::int32_t FortuneValues::*value;
-  std::string_view EpithetRow::*form;
+  Text EpithetRow::*form;
 };
 
 constexpr std::array<OpinionLine, 4> kOpinionLines = {{
-    {"Sami vi scitaete, chto vi ", &FortuneValues::self, &EpithetRow::self},
-    {"Na rabote ili uchebe dumaut, chto vi ", &FortuneValues::work, &EpithetRow::work},
-    {"Doma vas schitaut ", &FortuneValues::home, &EpithetRow::home},
-    {"Vash lubimii chelovek dumaet o vas, kak o ", &FortuneValues::beloved, &EpithetRow::beloved},
+    {{"Sami vi scitaete, chto vi ", "Сами вы считаете, что вы "},
+     &FortuneValues::self,
+     &EpithetRow::self},
+    {{"Na rabote ili uchebe dumaut, chto vi ", "На работе или учебе думают, что вы "},
+     &FortuneValues::work,
+     &EpithetRow::work},
+    {{"Doma vas schitaut ", "Дома вас считают "}, &FortuneValues::home, &EpithetRow::home},
+    {{"Vash lubimii chelovek dumaet o vas, kak o ", "Ваш любимый человек думает о вас, как о "},
+     &FortuneValues::beloved,
+     &EpithetRow::beloved},
 }};
 
-constexpr std::string_view kNationalityOpening = "Vasha nazional'nost' - ";
-constexpr std::string_view kLuckOpening = "Uroven' vashei udachi - ";
+constexpr Text kNationalityOpening = {"Vasha nazional'nost' - ", "Ваша национальность - "};
+constexpr Text kLuckOpening = {"Uroven' vashei udachi - ", "Уровень вашей удачи - "};
 constexpr std::string_view kLuckClosing = "%. ";
 
 // The row of a table whose first row has number `first`, or nothing outside the table.
@@ -36,7 +42,7 @@ std::optional<Row> findRow(const std::array<Row, N>& table, std::int32_t first, 
 }
 
 // Ends an opening with its row's text; with no row the opening stays open.
-void finishLine(Console& console, std::optional<std::string_view> text) {
+void finishLine(Console& console, std::optional<Text> text) {
   if (!text) return;
   console.write(*text);
   console.endLine();

@@ -1,11 +1,18 @@
 // Standard input and output over descriptors 0 and 1, without the C library's streams, so
-// that each failed call leaves its own error number behind.
+// that each failed call leaves its own error number behind. Cyrillic text is turned from
+// UTF-8 into the locale's character set here, at the edge, by the C library's iconv.
 
+#include <iconv.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <clocale>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "console/standard_streams.h"
@@ -66,22 +73,112 @@ class InputBytes final : public ByteSource {
   int error_ = 0;
 };
 
+// A character set's name without case, '-' or '_', so that the spellings of one system
+// (KOI8-R, ISO-8859-5) and another (koi8r, ISO8859-5) compare equal.
+std::string plainName(std::string_view name) {
+  std::string plain;
+  for (const char c : name) {
+    if (c == '-' || c == '_') continue;
+    plain += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return plain;
+}
+
+// The 8-bit character sets with Cyrillic letters that a Russian terminal may be set to.
+// Any other set gets UTF-8, which is what terminals speak today, even in the C locale.
+bool isCyrillicCharset(std::string_view name) {
+  constexpr std::array<std::string_view, 7> kNames = {"KOI8R", "KOI8U",  "CP1251",  "WINDOWS1251",
+                                                      "CP866", "IBM866", "ISO88595"};
+  const std::string plain = plainName(name);
+  for (const std::string_view known : kNames) {
+    if (plain == known) return true;
+  }
+  return false;
+}
+
+// UTF-8 into another character set. A sequence cut off at the end of one write waits for
+// the rest in the next; a character the set lacks becomes '?'.
+class Recoder {
+ public:
+  explicit Recoder(const char* charset) : cd_(iconv_open(charset, "UTF-8")) {}
+  ~Recoder() {
+    if (works()) iconv_close(cd_);
+  }
+  Recoder(const Recoder&) = delete;
+  Recoder& operator=(const Recoder&) = delete;
+
+  bool works() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  /// Whether the start of a character waits for its rest.
+  bool holding() const { return !held_.empty(); }
+
+  std::string recode(std::string_view utf8) {
+    std::string in = held_;
+    in.append(utf8);
+    held_.clear();
+    std::string out(in.size(), '\0');
+    char* from = in.data();
+    std::size_t left = in.size();
+    char* to = out.data();
+    std::size_t room = out.size();
+    while (left > 0) {
+      if (iconv(cd_, &from, &left, &to, &room) != static_cast<std::size_t>(-1)) break;
+      if (errno == EINVAL) {
+        held_.assign(from, left);
+        break;
+      }
+      if (errno == E2BIG) {
+        const std::size_t done = out.size() - room;
+        out.resize(out.size() * 2 + 16);
+        to = out.data() + done;
+        room = out.size() - done;
+        continue;
+      }
+      // EILSEQ: skip the character whole, its continuation bytes too.
+      do {
+        ++from;
+        --left;
+      } while (left > 0 && (static_cast<unsigned char>(*from) & 0xC0) == 0x80);
+      if (room == 0) continue;
+      *to++ = '?';
+      --room;
+    }
+    out.resize(out.size() - room);
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+  std::string held_;
+};
+
+bool isAscii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if ((static_cast<unsigned char>(c) & 0x80) != 0) return false;
+  }
+  return true;
+}
+
 class OutputBytes final : public ByteSink {
  public:
-  OutputBytes() = default;
+  explicit OutputBytes(int fd) : fd_(fd) {}
   ~OutputBytes() override { flush(); }
 
   OutputBytes(const OutputBytes&) = delete;
   OutputBytes& operator=(const OutputBytes&) = delete;
 
+  /// From now on, UTF-8 text is written in `charset`.
+  void recodeInto(const char* charset) {
+    recoder_ = std::make_unique<Recoder>(charset);
+    if (!recoder_->works()) recoder_.reset();
+  }
+
   void write(std::string_view bytes) override {
-    while (!bytes.empty() && error_ == 0) {
-      if (used_ == sizeof buffer_) flush();
-      const std::size_t room = sizeof buffer_ - used_;
-      const std::size_t part = bytes.size() < room ? bytes.size() : room;
-      bytes.copy(buffer_ + used_, part);
-      used_ += part;
-      bytes.remove_prefix(part);
+    // ASCII is the same in every set this recodes into, and the Latin edition is all ASCII.
+    if (recoder_ != nullptr && (!isAscii(bytes) || recoder_->holding())) {
+      const std::string recoded = recoder_->recode(bytes);
+      append(recoded);
+    } else {
+      append(bytes);
     }
   }
 
@@ -90,13 +187,13 @@ class OutputBytes final : public ByteSink {
     const char* next = buffer_;
     const char* const end = buffer_ + used_;
     while (error_ == 0 && next < end) {
-      const ssize_t put = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(end - next));
+      const ssize_t put = ::write(fd_, next, static_cast<std::size_t>(end - next));
       if (put > 0) {
         next += put;
       } else if (put < 0 && errno == EINTR) {
         continue;
       } else if (put < 0 && mustWait(errno)) {
-        awaitReady(STDOUT_FILENO, POLLOUT);
+        awaitReady(fd_, POLLOUT);
       } else {
         error_ = put < 0 ? errno : EIO;
       }
@@ -109,6 +206,19 @@ class OutputBytes final : public ByteSink {
   int error() const { return error_; }
 
  private:
+  void append(std::string_view bytes) {
+    while (!bytes.empty() && error_ == 0) {
+      if (used_ == sizeof buffer_) flush();
+      const std::size_t room = sizeof buffer_ - used_;
+      const std::size_t part = bytes.size() < room ? bytes.size() : room;
+      bytes.copy(buffer_ + used_, part);
+      used_ += part;
+      bytes.remove_prefix(part);
+    }
+  }
+
+  int fd_;
+  std::unique_ptr<Recoder> recoder_;
   char buffer_[kBufferSize] = {};
   std::size_t used_ = 0;
   int error_ = 0;
@@ -120,7 +230,12 @@ InputBytes& input() {
 }
 
 OutputBytes& output() {
-  static OutputBytes bytes;
+  static OutputBytes bytes(STDOUT_FILENO);
+  return bytes;
+}
+
+OutputBytes& errors() {
+  static OutputBytes bytes(STDERR_FILENO);
   return bytes;
 }
 
@@ -132,6 +247,20 @@ ByteSource& standardInput() {
 
 ByteSink& standardOutput() {
   return output();
+}
+
+ByteSink& standardError() {
+  return errors();
+}
+
+void enableCyrillicOutput() {
+  // Only the character type: the program's own texts are its messages, and numbers are
+  // read and written by hand.
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return;
+  const char* const charset = nl_langinfo(CODESET);
+  if (charset == nullptr || !isCyrillicCharset(charset)) return;
+  output().recodeInto(charset);
+  errors().recodeInto(charset);
 }
 
 int standardInputError() {

@@ -20,11 +20,17 @@ const std::string_view kUsage =
     "                  (15.05.1990, 15/5/90, 15-05-1990), or YEAR-MONTH-DAY\n"
     "                  (1990-05-15)\n"
     "  DAY MONTH YEAR  the same as three arguments (15 5 1990)\n"
+    "      --cyrillic  write the texts in Cyrillic letters\n"
+    "      --latin     write the texts in Latin letters, as plain ASCII\n"
     "  -h, --help      show this help and exit\n"
     "      --version   show the version and exit\n"
     "\n"
     "The year is 1920 to 2006, or two digits: 20 to 99 for 1920 to 1999, 0 to 6 for\n"
     "2000 to 2006. Quit early with Ctrl+C, or Ctrl+D at a prompt.\n"
+    "\n"
+    "Without --cyrillic or --latin (the last one given wins) the locale chooses: the\n"
+    "first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a language of\n"
+    "ru gives Cyrillic, anything else Latin.\n"
     "\n"
     "Exit status: 0 a reading was told, 1 the special date's reading, 2 the input\n"
     "ended before a date, 64 a usage error, 65 an impossible date, 74 a read or\n"
@@ -97,25 +103,8 @@ std::optional<BirthDate> parseThreeNumbers(const std::vector<std::string_view>& 
   return BirthDate{numbers[0], numbers[1], numbers[2]};
 }
 
-}  // namespace
-
-Command parseCommandLine(const std::vector<std::string_view>& args) {
-  std::vector<std::string_view> words;
-  bool optionsEnded = false;
-  for (const std::string_view arg : args) {
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      words.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "-h" || arg == "--help") {
-      return Command{Action::kHelp, {}, {}};
-    } else if (arg == "--version") {
-      return Command{Action::kVersion, {}, {}};
-    } else {
-      return usageError("unknown option '", arg, "'");
-    }
-  }
-
+// What the arguments that are not options ask for.
+Command understand(const std::vector<std::string_view>& words) {
   Command command;
   std::optional<BirthDate> date;
   switch (words.size()) {
@@ -137,12 +126,40 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
   }
 
   command.date = *date;
-  if (const std::optional<std::string_view> scolding = brokenDateRule(*date)) {
+  if (const std::optional<Text> scolding = brokenDateRule(*date)) {
     command.action = Action::kImpossibleDate;
-    command.message = *scolding;
+    command.scolding = *scolding;
   } else {
     command.action = Action::kReading;
   }
+  return command;
+}
+
+}  // namespace
+
+Command parseCommandLine(const std::vector<std::string_view>& args) {
+  std::vector<std::string_view> words;
+  std::optional<Edition> edition;
+  bool optionsEnded = false;
+  for (const std::string_view arg : args) {
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      words.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--cyrillic") {
+      edition = Edition::kCyrillic;
+    } else if (arg == "--latin") {
+      edition = Edition::kLatin;
+    } else if (arg == "-h" || arg == "--help") {
+      return Command{Action::kHelp, {}, {}, {}, edition};
+    } else if (arg == "--version") {
+      return Command{Action::kVersion, {}, {}, {}, edition};
+    } else {
+      return usageError("unknown option '", arg, "'");
+    }
+  }
+  Command command = understand(words);
+  command.edition = edition;
   return command;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/text.h"
 #include "fortune/birth_date.h"
 
 namespace teller {
@@ -12,12 +14,15 @@ namespace teller {
 enum class Action { kPlay, kHelp, kVersion, kReading, kUsageError, kImpossibleDate };
 
 /// The command line, understood. kReading: `date` is a possible date. kUsageError:
-/// `message` is the line naming the problem. kImpossibleDate: `message` is the scolding of
-/// the first date rule that `date` breaks.
+/// `message` is the line naming the problem. kImpossibleDate: `scolding` is the scolding
+/// of the first date rule that `date` breaks. `edition` is the one the last --cyrillic or
+/// --latin asked for, nothing when neither was given.
 struct Command {
   Action action = Action::kPlay;
   BirthDate date;
   std::string message;
+  Text scolding;
+  std::optional<Edition> edition;
 };
 
 /// args are the arguments after the program's name.

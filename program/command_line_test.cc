@@ -100,7 +100,7 @@ TEST(CommandLine, ImpossibleDatesGetTheirScolding) {
   for (const Case& c : cases) {
     const Command command = parseLine(c.line);
     EXPECT_EQ(command.action, Action::kImpossibleDate) << c.line;
-    EXPECT_EQ(command.message, c.scolding) << c.line;
+    EXPECT_EQ(command.scolding.latin, c.scolding) << c.line;
   }
 }
 
@@ -209,9 +209,8 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
         const Command command = parseLine(args);
         const DialogueRun dialogue = runDialogue(day, month, year);
         if (command.action == Action::kImpossibleDate) {
-          ASSERT_EQ(dialogue.afterDate.substr(0, command.message.size() + 1),
-                    command.message + "\n")
-              << args;
+          const std::string scolding(command.scolding.latin);
+          ASSERT_EQ(dialogue.afterDate.substr(0, scolding.size() + 1), scolding + "\n") << args;
           continue;
         }
         ASSERT_EQ(command.action, Action::kReading) << args;

@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/edition_choice.h"
+#include "console/standard_streams.h"
 #include "program/command_line.h"
 #include "program/exit_status.h"
 #include "program/process_console.h"
@@ -30,9 +32,13 @@ int run(const teller::Command& command, teller::Console& console) {
     case Action::kUsageError:
       std::cerr << command.message << '\n' << teller::kTryHelp << '\n';
       return teller::kExitUsage;
-    case Action::kImpossibleDate:
-      std::cerr << command.message << '\n';
+    case Action::kImpossibleDate: {
+      teller::ByteSink& errors = teller::standardError();
+      errors.write(command.scolding.in(console.edition()));
+      errors.write("\n");
+      errors.flush();
       return teller::kExitDataError;
+    }
   }
   return teller::kExitUsage;
 }
@@ -42,6 +48,6 @@ int run(const teller::Command& command, teller::Console& console) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const teller::Command command = teller::parseCommandLine(args);
-  teller::ProcessConsole process;
+  teller::ProcessConsole process(command.edition.value_or(teller::userEdition()));
   return process.finish(run(command, process.console()));
 }

@@ -78,7 +78,7 @@ int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted
       onAccepted(command.date);
       return tellFortune(console, command.date);
     case Action::kImpossibleDate:
-      console.write(command.message);
+      console.write(command.scolding);
       console.endLine();
       return kExitDataError;
     default:

@@ -27,12 +27,18 @@ void complain(const char* what, int error) {
   std::cerr << "fortune-teller: " << what << " error: " << std::strerror(error) << '\n';
 }
 
+// Before the first byte is written; the Latin edition is plain ASCII and needs nothing.
+Screen cyrillicReady(Edition edition) {
+  if (edition == Edition::kCyrillic) enableCyrillicOutput();
+  return outputScreen();
+}
+
 }  // namespace
 
-ProcessConsole::ProcessConsole()
-    : screen_(outputScreen()),
+ProcessConsole::ProcessConsole(Edition edition)
+    : screen_(cyrillicReady(edition)),
       keys_(pauseKeys(screen_)),
-      console_(standardInput(), standardOutput(), *keys_, screen_) {}
+      console_(standardInput(), standardOutput(), *keys_, screen_, edition) {}
 
 int ProcessConsole::finish(int status) {
   standardOutput().flush();

@@ -8,10 +8,11 @@ namespace teller {
 
 /// The console of this process: standard input and output, and for the pauses the keyboard
 /// of the terminal that standard output shows on. When standard output is a file or a
-/// pipe, nobody sees a pause, so none waits.
+/// pipe, nobody sees a pause, so none waits. The texts are written in `edition`; for the
+/// Cyrillic one the output is made to show UTF-8 as the user's screen reads it.
 class ProcessConsole {
  public:
-  ProcessConsole();
+  explicit ProcessConsole(Edition edition);
 
   Console& console() { return console_; }
 

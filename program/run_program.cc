@@ -1,7 +1,6 @@
 #include "program/run_program.h"
 
 #include <optional>
-#include <string_view>
 
 #include "dialogue/banner.h"
 #include "dialogue/date_entry.h"
@@ -11,13 +10,6 @@
 #include "fortune/verdicts.h"
 
 namespace teller {
-
-namespace {
-
-// Shown on a terminal while a pause waits, and wiped out by the key.
-constexpr std::string_view kKeyHint = "Nagmite lubuu klavishu...";
-
-}  // namespace
 
 int runProgram(Console& console, DateAccepted onAccepted) {
   printBanner(console);

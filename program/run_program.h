@@ -6,6 +6,9 @@
 
 namespace teller {
 
+/// Shown on a terminal while a pause waits, and wiped out by the key.
+constexpr Text kKeyHint = {"Nagmite lubuu klavishu...", "Нажмите любую клавишу..."};
+
 /// Told of the date the dialogue accepted, before its fortune is told.
 using DateAccepted = void (*)(const BirthDate& date);
 

@@ -1,8 +1,12 @@
 // Standard input and output over the C runtime's streams, which keep the console's own text
-// handling; their failures carry no error number of their own.
+// handling; their failures carry no error number of their own. Cyrillic text reaches a
+// console through WriteConsoleW, whatever its code page, and a file or a pipe as UTF-8.
+
+#include <windows.h>
 
 #include <cerrno>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "console/standard_streams.h"
@@ -21,13 +25,76 @@ class InputBytes final : public ByteSource {
   bool failed() const override { return std::cin.bad(); }
 };
 
+// One of the C runtime's output streams; once the process's console is to show UTF-8 and
+// the stream goes to that console, its bytes go through WriteConsoleW instead.
 class OutputBytes final : public ByteSink {
  public:
-  void write(std::string_view bytes) override {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  OutputBytes(std::ostream& stream, DWORD handle) : stream_(stream), handle_(handle) {}
+
+  void useWideConsole() {
+    const HANDLE console = GetStdHandle(handle_);
+    DWORD mode = 0;
+    if (console != nullptr && console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode))
+      console_ = console;
   }
-  void flush() override { std::cout.flush(); }
-  bool failed() const override { return !std::cout; }
+
+  void write(std::string_view bytes) override {
+    if (console_ != nullptr) {
+      pending_.append(bytes);
+    } else {
+      stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+  }
+
+  void flush() override {
+    if (console_ == nullptr) {
+      stream_.flush();
+      return;
+    }
+    // Only whole characters: a sequence cut off at the end waits for its rest.
+    std::size_t whole = pending_.size();
+    std::size_t back = 0;
+    while (back < 3 && back < whole &&
+           (static_cast<unsigned char>(pending_[whole - 1 - back]) & 0xC0) == 0x80)
+      ++back;
+    if (back < whole) {
+      const unsigned char lead = static_cast<unsigned char>(pending_[whole - 1 - back]);
+      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (length > back + 1) whole -= back + 1;
+    }
+    writeWide(std::string_view(pending_).substr(0, whole));
+    pending_.erase(0, whole);
+  }
+
+  bool failed() const override { return console_ != nullptr ? failed_ : !stream_; }
+  /// Whether a write to the console through WriteConsoleW failed.
+  bool wideFailed() const { return failed_; }
+
+ private:
+  void writeWide(std::string_view utf8) {
+    if (utf8.empty() || failed_) return;
+    const int size = static_cast<int>(utf8.size());
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), wide);
+    const wchar_t* next = text.data();
+    DWORD left = static_cast<DWORD>(text.size());
+    while (left > 0) {
+      DWORD written = 0;
+      if (!WriteConsoleW(console_, next, left, &written, nullptr) || written == 0) {
+        failed_ = true;
+        return;
+      }
+      next += written;
+      left -= written;
+    }
+  }
+
+  std::ostream& stream_;
+  DWORD handle_;
+  HANDLE console_ = nullptr;
+  std::string pending_;
+  bool failed_ = false;
 };
 
 InputBytes& input() {
@@ -36,7 +103,12 @@ InputBytes& input() {
 }
 
 OutputBytes& output() {
-  static OutputBytes bytes;
+  static OutputBytes bytes(std::cout, STD_OUTPUT_HANDLE);
+  return bytes;
+}
+
+OutputBytes& errors() {
+  static OutputBytes bytes(std::cerr, STD_ERROR_HANDLE);
   return bytes;
 }
 
@@ -50,12 +122,23 @@ ByteSink& standardOutput() {
   return output();
 }
 
+ByteSink& standardError() {
+  return errors();
+}
+
+void enableCyrillicOutput() {
+  // The C runtime's own buffer must be empty before bytes start to bypass it.
+  std::cout.flush();
+  output().useWideConsole();
+  errors().useWideConsole();
+}
+
 int standardInputError() {
   return 0;
 }
 
 int standardOutputError() {
-  return std::cout.bad() ? EIO : 0;
+  return std::cout.bad() || output().wideFailed() ? EIO : 0;
 }
 
 }  // namespace teller
