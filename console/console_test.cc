@@ -155,6 +155,28 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
   EXPECT_EQ(t.output(), "");
 }
 
+TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
+  // Eleven letters of two bytes each, and a blank: twelve columns, not 23 bytes.
+  constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп"};
+  for (const int columns : {13, 12}) {
+    TestConsole t("", Screen{true, columns, false}, {'k'}, Edition::kCyrillic);
+    EXPECT_EQ(t.console.waitKey(kHint), 'k');
+    const std::string shown = columns > 12 ? "Нажмите кноп\r            \r" : "";
+    EXPECT_EQ(t.output(), shown) << columns;
+  }
+}
+
+TEST(Write, TextInTheConsolesEdition) {
+  constexpr Text kText = {"Privet", "Привет"};
+  TestConsole latin("");
+  latin.console.write(kText);
+  EXPECT_EQ(latin.output(), "Privet");
+  TestConsole cyrillic("", {}, {}, Edition::kCyrillic);
+  cyrillic.console.write(kText);
+  cyrillic.console.write(" 1");
+  EXPECT_EQ(cyrillic.output(), "Привет 1");
+}
+
 TEST(ReadInt, FlushesThePromptFirst) {
   // The prompt must be on screen before the program blocks on input.
   TestConsole t("5");

@@ -1,6 +1,8 @@
-// Every row of every text table, as the program writes it, against a transcript that was
-// read once, line by line, against the tables' source text. Any change to a text, a blank,
-// a date or a row's place shows up here as a differing line.
+// Every row of every text table, as the program writes it in both editions, against a
+// transcript that was read once, line by line, against the tables' source text. Any change
+// to a text, a blank, a date or a row's place shows up here as a differing line. The
+// transcript's two halves, line for line, are what tests/cyrillic_spelling.py and
+// tests/cyrillic_dictionary.py read.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,12 @@
 #include <vector>
 
 #include "console/test_console.h"
+#include "dialogue/date_entry.h"
 #include "fortune/calendar_remarks.h"
+#include "fortune/date_rules.h"
+#include "fortune/flattering_reading.h"
 #include "fortune/verdicts.h"
+#include "program/run_program.h"
 
 namespace teller {
 namespace {
@@ -21,8 +27,9 @@ namespace {
 constexpr int kPlainYear = 1977;
 
 // Lines [first, first + count) of what `printVerdicts` writes for `values`.
-std::string verdictLines(const FortuneValues& values, std::size_t first, std::size_t count) {
-  TestConsole t("");
+std::string verdictLines(Edition edition, const FortuneValues& values, std::size_t first,
+                         std::size_t count) {
+  TestConsole t("", {}, {}, edition);
   printVerdicts(t.console, values);
   const std::string out = t.output();
   std::size_t begin = 0;
@@ -32,9 +39,29 @@ std::string verdictLines(const FortuneValues& values, std::size_t first, std::si
   return out.substr(begin, end - begin);
 }
 
-std::string remarks(const BirthDate& date) {
-  TestConsole t("");
+std::string remarks(Edition edition, const BirthDate& date) {
+  TestConsole t("", {}, {}, edition);
   printCalendarRemarks(t.console, date);
+  return t.output();
+}
+
+// The texts of the dialogue and the flattering reading, one section each.
+std::string dialogueTexts(Edition edition) {
+  TestConsole t("2 1 1977\n", {}, {}, edition);
+  t.console.write("== The three prompts, answered\n");
+  askBirthDate(t.console);
+  t.console.write("== Rule messages, in the order of the rules\n");
+  for (const BirthDate& date :
+       {BirthDate{32, 1, 1990}, BirthDate{1, 13, 1990}, BirthDate{1, 1, 2007},
+        BirthDate{1, 1, 1919}, BirthDate{31, 4, 1990}, BirthDate{30, 2, 1990}}) {
+    t.console.write(*brokenDateRule(date));
+    t.console.endLine();
+  }
+  t.console.write("== The hint of a pause\n");
+  t.console.write(kKeyHint);
+  t.console.endLine();
+  t.console.write("== The flattering reading\n");
+  printSpecialReading(t.console);
   return t.output();
 }
 
@@ -45,13 +72,13 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-std::string everyRow() {
+std::string everyRow(Edition edition) {
   std::string text = "== Remarks of every day, born in " + std::to_string(kPlainYear) + "\n";
   constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= kDaysIn[month - 1]; ++day) {
       text += "-- " + std::to_string(day) + "." + std::to_string(month) + "\n";
-      text += remarks({day, month, kPlainYear});
+      text += remarks(edition, {day, month, kPlainYear});
     }
   }
 
@@ -59,24 +86,26 @@ std::string everyRow() {
   text += "== Remarks of every remark year, born on 2 January\n";
   for (int year : {1941, 41, 1942, 42, 1943, 43, 1944, 44, 1945, 45, 1991, 91, 2000, 0}) {
     text += "-- " + std::to_string(year) + "\n";
-    text += remarks({2, 1, year});
+    text += remarks(edition, {2, 1, year});
   }
 
   text += "== Opinion lines of every epithet row\n";
   for (int row = 2; row <= 106; ++row) {
     text += "-- " + std::to_string(row) + "\n";
-    text += verdictLines({row, row, row, row, 3, 0}, 0, 4);
+    text += verdictLines(edition, {row, row, row, row, 3, 0}, 0, 4);
   }
 
   text += "== Nationality line of every row\n";
   for (int row = 3; row <= 50; ++row) {
     text += "-- " + std::to_string(row) + "\n";
-    text += verdictLines({9, 9, 9, 9, row, 0}, 4, 1);
+    text += verdictLines(edition, {9, 9, 9, 9, row, 0}, 4, 1);
   }
 
   text += "== Luck lines of every count\n";
-  for (int luck = 0; luck <= 100; ++luck) text += verdictLines({9, 9, 9, 9, 3, luck}, 5, 2);
-  return text;
+  for (int luck = 0; luck <= 100; ++luck) {
+    text += verdictLines(edition, {9, 9, 9, 9, 3, luck}, 5, 2);
+  }
+  return text + dialogueTexts(edition);
 }
 
 TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
@@ -84,7 +113,8 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream expected;
   expected << file.rdbuf();
-  const std::string actual = everyRow();
+  const std::string actual =
+      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic);
   if (actual == expected.str()) return;
 
   // Left in the test's working folder, for a diff against the transcript.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,6 +141,30 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
     EXPECT_EQ(command.message, "fortune-teller: '" + std::string(date) +
                                    "' is not a date such as 15.05.1990 or 1990-05-15");
   }
+}
+
+TEST(CommandLine, TheLastEditionOptionWins) {
+  struct Case {
+    std::string_view line;
+    Action action;
+    std::optional<Edition> edition;
+  };
+  const Case cases[] = {
+      {"15.05.1990", Action::kReading, std::nullopt},
+      {"--cyrillic 15.05.1990", Action::kReading, Edition::kCyrillic},
+      {"15.05.1990 --latin", Action::kReading, Edition::kLatin},
+      {"--latin --cyrillic", Action::kPlay, Edition::kCyrillic},
+      {"--cyrillic 15 5 1990 --latin", Action::kReading, Edition::kLatin},
+      {"--cyrillic 31.4.1990", Action::kImpossibleDate, Edition::kCyrillic},
+      {"-- --cyrillic", Action::kUsageError, std::nullopt},  // a word, not an option
+  };
+  for (const Case& c : cases) {
+    const Command command = parseLine(c.line);
+    EXPECT_EQ(command.action, c.action) << c.line;
+    EXPECT_EQ(command.edition, c.edition) << c.line;
+  }
+  EXPECT_EQ(parseLine("--cyrillic 31.4.1990").scolding.cyrillic,
+            "Идиот! В этом месяце нет столько дней! Вводи заново!");
 }
 
 TEST(CommandLine, UsageFitsAnEightyColumnScreen) {

@@ -6,7 +6,8 @@
 #
 # Groups:
 #   build     the compiler and build tools: enough for the program
-#   test      build, plus GoogleTest, python3 and pexpect for every test
+#   test      build, plus GoogleTest, python3, pexpect, tmux, hunspell with its Russian
+#             dictionary and localedef (locales) for every test
 #   static    clang-format, clang-tidy and cppcheck (tools/static_checks.sh)
 #   fuzz      clang with libFuzzer, and valgrind for CI's memcheck run
 #   package   the Debian package and its check (tests/package_check.sh)
@@ -20,7 +21,9 @@ set -euo pipefail
 group_packages() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
-    test) echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux ;;
+    test)
+      echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux hunspell hunspell-ru locales
+      ;;
     static) echo clang-format clang-tidy cppcheck ;;
     fuzz) echo clang libclang-rt-14-dev valgrind ;;
     package) echo g++ cmake ninja-build dpkg-dev file lintian man-db groff-base python3 ;;
