@@ -17,6 +17,11 @@ import statistics
 import subprocess
 import sys
 
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HERE = ROOT / "bench"
 WORK = ROOT / "build" / "bench"

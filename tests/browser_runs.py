@@ -14,6 +14,11 @@ from selenium.webdriver.common.keys import Keys
 import banner
 from browser_page import Browser, Site
 
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
+
 SITE = None
 NATIVE = None
 

@@ -11,6 +11,11 @@ import unittest
 
 import banner
 
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
+
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 

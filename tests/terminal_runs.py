@@ -16,6 +16,11 @@ import banner
 from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
                              wait_for_end, wait_until_raw, wait_until_waiting)
 
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
+
 PROGRAM = None
 
 LAST_ROW_START = b"v 2.3*****"

@@ -19,6 +19,11 @@ import unittest
 import banner
 from terminal_driver import TerminalRun, read_until, require_pexpect, wait_for_end
 
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
+
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 

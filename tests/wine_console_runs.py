@@ -4,6 +4,7 @@ its own, whose terminal wine turns into the program's console. Keys are pressed 
 and the screen is read back as tmux draws it.
 Usage: wine_console_runs.py WINE-COMMAND... WINDOWS-PROGRAM"""
 
+import os
 import pathlib
 import re
 import shlex
@@ -14,6 +15,11 @@ import time
 import unittest
 
 import banner
+
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
 
 COMMAND = None
 HERE = pathlib.Path(__file__).resolve().parent

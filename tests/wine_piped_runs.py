@@ -4,9 +4,15 @@ writes exactly the bytes of the POSIX program, once its CR LF line ends are read
 ends with the same exit status.
 Usage: wine_piped_runs.py POSIX-PROGRAM WINE-COMMAND... WINDOWS-PROGRAM"""
 
+import os
 import subprocess
 import sys
 import unittest
+
+# The Latin edition's bytes are compared: a Russian locale of the developer's must not
+# choose the Cyrillic one.
+for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
+    os.environ.pop(_name, None)
 
 POSIX = None
 WINDOWS = None

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Runs the built program in its Cyrillic edition, piped and in tmux: the locale or an
+option chooses the edition, the bytes are UTF-8 or the 8-bit Cyrillic set of the locale
+(locales made with localedef into a folder that LOCPATH names), and the hint of a pause
+is wiped out by its width on the screen.
+Usage: cyrillic_runs.py PATH-TO-PROGRAM
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import banner
+
+PROGRAM = None
+HERE = pathlib.Path(__file__).resolve().parent
+LATIN = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+CYRILLIC = (HERE / "transcripts" / "15-05-1990.cyrillic.txt").read_bytes()
+# The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
+PROMPTS = ("Введите  день вашего рождения. Введите месяц вашего рождения. "
+           "Введите  год  вашего рождения. ").encode()
+BEFORE_READING = banner.LENGTH + 23 + len(PROMPTS) + 23
+LATIN_BEFORE_READING = banner.LENGTH + 23 + 3 * 33 + 23
+SCOLDING = "Идиот! В этом месяце нет столько дней! Вводи заново!\n"
+HINT = "Нажмите любую клавишу..."
+
+
+def run(*args, locale=None, stdin_bytes=b"15\n5\n1990\n", extra_env=None):
+    """The program with only the given locale variables set (a dict, or one LANG)."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    if isinstance(locale, str):
+        env["LANG"] = locale
+    elif locale:
+        env.update(locale)
+    env.update(extra_env or {})
+    # A new session has no controlling terminal, so the pauses return at once.
+    return subprocess.run([PROGRAM, *args], input=stdin_bytes, capture_output=True,
+                          timeout=20, start_new_session=True, env=env)
+
+
+class Choosing(unittest.TestCase):
+    def test_the_locale_or_the_last_option_chooses(self):
+        cases = [
+            ((), None, LATIN),
+            ((), "C", LATIN),
+            ((), "en_US.UTF-8", LATIN),
+            ((), "ru_RU.UTF-8", CYRILLIC),
+            ((), {"LC_ALL": "C", "LANG": "ru_RU.UTF-8"}, LATIN),
+            ((), {"LC_MESSAGES": "ru_RU.UTF-8", "LANG": "C"}, CYRILLIC),
+            ((), {"LC_ALL": "", "LANG": "ru_RU.UTF-8"}, CYRILLIC),
+            (("--latin",), "ru_RU.UTF-8", LATIN),
+            (("--cyrillic",), None, CYRILLIC),
+            (("--cyrillic",), "C", CYRILLIC),
+            (("--latin", "--cyrillic"), None, CYRILLIC),
+            (("--cyrillic", "--latin"), "ru_RU.UTF-8", LATIN),
+        ]
+        for args, locale, expected in cases:
+            with self.subTest(args=args, locale=locale):
+                result = run(*args, locale=locale)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stdout, expected)
+
+    def test_the_one_shot_reading(self):
+        result = run("--cyrillic", "15.05.1990", stdin_bytes=b"")
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (0, CYRILLIC[BEFORE_READING:], b""))
+        result = run("15.05.1990", "--latin", locale="ru_RU.UTF-8", stdin_bytes=b"")
+        self.assertEqual(result.stdout, LATIN[LATIN_BEFORE_READING:])
+
+    def test_an_impossible_date_is_scolded_in_the_edition(self):
+        result = run("--cyrillic", "31.4.1990", stdin_bytes=b"")
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (65, b"", SCOLDING.encode()))
+
+    def test_a_word_at_a_prompt_is_scolded_in_the_edition(self):
+        result = run("--cyrillic", stdin_bytes="пятнадцатое\n5\n1990\n".encode())
+        after = result.stdout[BEFORE_READING:].decode()
+        self.assertTrue(after.startswith("Пошел в жопу! Такого не бывает!\n"), after[:200])
+
+
+@unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
+class CharacterSets(unittest.TestCase):
+    """The same text in each 8-bit Cyrillic set, through locales of a folder of our own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory(prefix="cyrillic-locales-")
+        cls.made = {}
+        for name, charmap, codec in (("ru_RU.KOI8-R", "KOI8-R", "koi8_r"),
+                                     ("ru_UA.KOI8-U", "KOI8-U", "koi8_u"),
+                                     ("ru_RU.CP1251", "CP1251", "cp1251"),
+                                     ("ru_RU.IBM866", "IBM866", "cp866"),
+                                     ("ru_RU.ISO-8859-5", "ISO-8859-5", "iso8859_5")):
+            made = subprocess.run(["localedef", "-i", name.split(".")[0], "-f", charmap,
+                                   os.path.join(cls.folder.name, name)],
+                                  capture_output=True, timeout=60)
+            if made.returncode == 0:
+                cls.made[name] = codec
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def run_in(self, name, *args, **kwargs):
+        return run(*args, locale=name, extra_env={"LOCPATH": self.folder.name}, **kwargs)
+
+    def test_each_set_decodes_to_the_utf8_text(self):
+        self.assertIn("ru_RU.KOI8-R", self.made, "localedef made no KOI8-R locale")
+        for name, codec in self.made.items():
+            with self.subTest(locale=name):
+                result = self.run_in(name)
+                self.assertEqual(result.returncode, 0)
+                self.assertNotEqual(result.stdout, CYRILLIC)
+                self.assertEqual(result.stdout.decode(codec), CYRILLIC.decode())
+                scolded = self.run_in(name, "31.4.1990", stdin_bytes=b"")
+                self.assertEqual(scolded.stderr.decode(codec), SCOLDING)
+
+    def test_latin_stays_ascii_in_a_cyrillic_set(self):
+        result = self.run_in("ru_RU.KOI8-R", "--latin")
+        self.assertEqual(result.stdout, LATIN)
+
+    def test_a_set_without_cyrillic_letters_gets_utf8(self):
+        # A Russian language in a locale that is not there leaves the C locale's ASCII set.
+        result = run(locale="ru_RU.NO-SUCH-SET")
+        self.assertEqual(result.stdout, CYRILLIC)
+
+
+@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+class TmuxRuns(unittest.TestCase):
+    """The game on a UTF-8 terminal with a Russian locale."""
+
+    def setUp(self):
+        self.socket = f"cyrillic-runs-{os.getpid()}"
+        self.tmux("new-session", "-d", "-x", "80", "-y", "30",
+                  "env", "LANG=ru_RU.UTF-8", PROGRAM)
+        self.addCleanup(self.tmux, "kill-server", check=False)
+        # The screen stays to be looked at once the program has ended.
+        self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
+
+    def tmux(self, *args, check=True):
+        return subprocess.run(["tmux", "-u", "-L", self.socket, "-f", "/dev/null", *args],
+                              capture_output=True, check=check, timeout=10).stdout
+
+    def screen_lines(self):
+        return self.tmux("capture-pane", "-p", "-S", "-", "-E", "-").decode().split("\n")
+
+    def wait_for(self, text):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            lines = self.screen_lines()
+            if any(text in line for line in lines):
+                return lines
+            time.sleep(0.05)
+        self.fail(f"{text!r} never showed: {self.screen_lines()}")
+
+    def test_hint_prompts_and_reading_in_cyrillic(self):
+        lines = self.wait_for(HINT)
+        hint_row = next(i for i, line in enumerate(lines) if HINT in line)
+        self.assertEqual(lines[hint_row], HINT)
+        self.tmux("send-keys", "-t", ":0", "Space")
+        lines = self.wait_for("Введите  день")
+        # The hint's line is blank again: every letter was wiped, none left over.
+        self.assertEqual(lines[hint_row], "")
+        self.tmux("send-keys", "-t", ":0", "-l", "15 5 1990\r")
+        lines = self.wait_for("У вас есть белые и черные полосы в жизни!")
+        self.assertIn("Ваш любимый человек думает о вас, как о размандяе", lines)
+        self.assertEqual([line for line in lines if line][-1], HINT)
+        self.tmux("send-keys", "-t", ":0", "Space")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and HINT in "\n".join(self.screen_lines()):
+            time.sleep(0.05)
+        self.assertNotIn(HINT, "\n".join(self.screen_lines()))
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
