@@ -18,9 +18,9 @@ import subprocess
 import sys
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one.
-for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
-    os.environ.pop(_name, None)
+# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
+# beyond ASCII.
+os.environ["LC_ALL"] = "C.UTF-8"
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HERE = ROOT / "bench"

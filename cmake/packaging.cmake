@@ -29,11 +29,16 @@ if(NOT WIN32)
       VERBATIM)
   endfunction()
   set(manual_page ${CMAKE_CURRENT_BINARY_DIR}/fortune-teller.6)
+  # The Russian page (UTF-8) is installed under the same name, in the Russian folder.
+  set(russian_manual_page ${CMAKE_CURRENT_BINARY_DIR}/ru/fortune-teller.6)
   set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
   fortune_compressed_doc(${PROJECT_SOURCE_DIR}/doc/fortune-teller.6 ${manual_page})
+  fortune_compressed_doc(${PROJECT_SOURCE_DIR}/doc/fortune-teller.ru.6 ${russian_manual_page})
   fortune_compressed_doc(${PROJECT_SOURCE_DIR}/doc/changelog ${changelog})
-  add_custom_target(compressed_docs ALL DEPENDS ${manual_page}.gz ${changelog}.gz)
+  add_custom_target(compressed_docs ALL
+    DEPENDS ${manual_page}.gz ${russian_manual_page}.gz ${changelog}.gz)
   install(FILES ${manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${russian_manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 
   # What a Debian system expects beside every package's documentation: the changelog, and
   # the licence as a machine-readable copyright file, made here from LICENSE itself.
@@ -72,8 +77,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "scolds every impossible date with a rude one-line message, and then\n"
   "tells what the date says: the holidays that fall on it, four opinions\n"
   "about you, your nationality and your luck in per cent with a verdict.\n"
-  "All texts are Russian written in plain ASCII Latin letters, and the\n"
-  "same date always gives the same reading.")
+  "All texts are Russian, written in plain ASCII Latin letters or, for a\n"
+  "Russian locale or with --cyrillic, in Cyrillic letters; the same date\n"
+  "always gives the same reading.")
 set(CPACK_STRIP_FILES ON)
 # Not the builder's umask: the folders in the package are always rwxr-xr-x.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

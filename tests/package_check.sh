@@ -49,6 +49,7 @@ check_deb() {
   printf '%s\n' "$listing"
   local path
   for path in ./usr/games/fortune-teller ./usr/share/man/man6/fortune-teller.6.gz \
+      ./usr/share/man/ru/man6/fortune-teller.6.gz \
       ./usr/share/doc/fortune-teller/README.md ./usr/share/doc/fortune-teller/LICENSE \
       ./usr/share/doc/fortune-teller/copyright ./usr/share/doc/fortune-teller/changelog.gz; do
     grep -q -E "^-[rwx-]{9} root/root .* ${path//./\\.}\$" <<<"$listing" || fail "$deb lacks $path"
@@ -68,8 +69,11 @@ check_deb() {
   version=$(dpkg-deb -f "$deb" Version)
   [[ $(dpkg-parsechangelog -l "$source_dir/doc/changelog" -S Version) == "$version" ]] ||
     fail "doc/changelog does not start with version $version"
-  grep -q -F "\"fortune-teller $version\"" "$source_dir/doc/fortune-teller.6" ||
-    fail "the .TH line of doc/fortune-teller.6 does not name version $version"
+  local source_page
+  for source_page in fortune-teller.6 fortune-teller.ru.6; do
+    grep -q -F "\"fortune-teller $version\"" "$source_dir/doc/$source_page" ||
+      fail "the .TH line of doc/$source_page does not name version $version"
+  done
 
   # Unpacked anywhere, the program runs without any install path: it holds none.
   local root=$scratch/deb
@@ -96,6 +100,10 @@ check_deb() {
   done
   cmp "$here/transcripts/15-05-1990.txt" "$scratch/installed1.out" ||
     fail "the installed program's reading of 15 5 1990 differs from the known transcript"
+  printf '15 5 1990\n' | setsid -w env -i "$installed" --cyrillic >"$scratch/cyrillic.out" ||
+    fail "the installed program failed in its Cyrillic edition"
+  cmp "$here/transcripts/15-05-1990.cyrillic.txt" "$scratch/cyrillic.out" ||
+    fail "the installed program's Cyrillic reading of 15 5 1990 differs from the transcript"
 
   # The manual page renders without a warning, and man finds it in section 6.
   local page=$root/usr/share/man/man6/fortune-teller.6.gz warnings
@@ -105,6 +113,18 @@ check_deb() {
   [[ -z $warnings ]] || fail "groff warns about the manual page: $warnings"
   [[ $(MANPATH=$root/usr/share/man man -w 6 fortune-teller) == "$page" ]] ||
     fail "man -w 6 fortune-teller does not find the installed page"
+
+  # The Russian page, in UTF-8, the same: no warning, and man finds it for a Russian reader.
+  local russian=$root/usr/share/man/ru/man6/fortune-teller.6.gz
+  zcat "$russian" | iconv -f UTF-8 -t UTF-8 >/dev/null || fail "the Russian manual page is not UTF-8"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$russian" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "man warns about the Russian manual page: $warnings"
+  warnings=$(zcat "$russian" | preconv -e UTF-8 | groff -ww -mandoc -Tutf8 -z 2>&1)
+  [[ -z $warnings ]] || fail "groff warns about the Russian manual page: $warnings"
+  [[ $(MANPATH=$root/usr/share/man man -L ru -w 6 fortune-teller) == "$russian" ]] ||
+    fail "man -L ru -w 6 fortune-teller does not find the installed Russian page"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$russian" 2>/dev/null | grep -q 'РЕДАКЦИИ' ||
+    fail "the Russian manual page does not render its text"
 
   # Lintian's warnings and notes are shown for the record; only an error fails the check.
   # CI runs as root, which lintian would warn about although it only reads the package.

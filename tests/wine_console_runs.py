@@ -17,9 +17,9 @@ import unittest
 import banner
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one.
-for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
-    os.environ.pop(_name, None)
+# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
+# beyond ASCII.
+os.environ["LC_ALL"] = "C.UTF-8"
 
 COMMAND = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -151,6 +151,28 @@ class WineConsoleRuns(unittest.TestCase):
             console.press("Enter")
             console.wait_until(lambda: "DONE" in console.screen(), "the shell's answer")
             self.assertNotIn("LEAKED", console.screen())
+
+    def test_the_cyrillic_reading_on_screen(self):
+        # Through WriteConsoleW, whatever code page the console has; the hint is wiped out
+        # whole, one column a letter.
+        hint = "Нажмите любую клавишу..."
+        with Console(80, command=COMMAND + ["--cyrillic"]) as console:
+            console.wait_for_text(hint)
+            self.assertTrue(shows_banner(console.screen()))
+            console.press("Space")
+            console.wait_for_text("Введите  день вашего рождения.")
+            self.assertNotIn(hint, "\n".join(console.screen()))
+            console.type("15 5 1990")
+            console.press("Enter")
+            console.wait_for_text("У вас есть белые и черные полосы в жизни!")
+            screen = console.screen()
+            for line in ("Ты родился в международный день семьи!",
+                         "Сами вы считаете, что вы умнейший человек в мире",
+                         "Ваш любимый человек думает о вас, как о размандяе",
+                         "Уровень вашей удачи - 45%."):
+                self.assertIn(line, screen)
+            console.press("Space")
+            self.assertEqual(console.wait_for_end(), 0)
 
     def test_each_banner_row_on_a_line_of_its_own(self):
         # 80 columns take the rows as they come; any other width needs a line end after

@@ -5,14 +5,16 @@ ends with the same exit status.
 Usage: wine_piped_runs.py POSIX-PROGRAM WINE-COMMAND... WINDOWS-PROGRAM"""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one.
-for _name in ("LC_ALL", "LC_MESSAGES", "LANG"):
-    os.environ.pop(_name, None)
+# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
+# beyond ASCII.
+os.environ["LC_ALL"] = "C.UTF-8"
 
 POSIX = None
 WINDOWS = None
@@ -59,11 +61,11 @@ ARGUMENTS = [
 ]
 
 
-def run(command, stdin_bytes):
+def run(command, stdin_bytes, env=None):
     # A new session has no terminal, so wine gives the program no console: the pauses
     # must return at once and the banner must keep its 80-column form.
     return subprocess.run(command, input=stdin_bytes, capture_output=True, timeout=60,
-                          start_new_session=True)
+                          start_new_session=True, env=env)
 
 
 class WinePipedRuns(unittest.TestCase):
@@ -91,6 +93,38 @@ class WinePipedRuns(unittest.TestCase):
         result = subprocess.run(WINDOWS, stdin=subprocess.DEVNULL, capture_output=True,
                                 timeout=60, start_new_session=True)
         self.assertEqual(result.returncode, 2)
+
+
+class CyrillicPipedRuns(unittest.TestCase):
+    """Redirected, the Windows program writes the Cyrillic edition as UTF-8, as the POSIX
+    program does in a UTF-8 or an ASCII locale."""
+
+    def assert_same(self, windows, posix):
+        self.assertEqual(windows.returncode, posix.returncode)
+        self.assertEqual(windows.stdout.replace(b"\r\n", b"\n"), posix.stdout)
+        self.assertEqual(windows.stderr.replace(b"\r\n", b"\n"), posix.stderr)
+
+    def test_same_utf8_as_the_posix_program(self):
+        for args, answers in ((["--cyrillic"], b"15 5 1990\n"),
+                              (["--cyrillic"], b"31 4 1990\n15 May 1990\n23 4 90\n"),
+                              (["--cyrillic", "15.05.1990"], b""),
+                              (["--cyrillic", "31.4.1990"], b""),
+                              (["--cyrillic", "--latin", "15.05.1990"], b"")):
+            with self.subTest(args=args, answers=answers):
+                self.assert_same(run(WINDOWS + args, answers), run(POSIX + args, answers))
+
+    @unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is missing")
+    def test_a_russian_user_interface_language_chooses_cyrillic(self):
+        # Wine takes the interface language from the POSIX locale it runs in, which must
+        # exist: one of our own, in a folder that LOCPATH names.
+        with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
+            subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                            os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
+            russian = dict(os.environ, LOCPATH=folder, LANG="ru_RU.UTF-8")
+            for args, edition in (([], "--cyrillic"), (["--latin"], "--latin")):
+                with self.subTest(args=args):
+                    windows = run(WINDOWS + args + ["15.05.1990"], b"", env=russian)
+                    self.assert_same(windows, run(POSIX + [edition, "15.05.1990"], b""))
 
 
 if __name__ == "__main__":
