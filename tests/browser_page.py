@@ -64,7 +64,7 @@ class Site:
 class Browser:
     """Headless chromium with a profile of its own, removed when it quits."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, language=None):
         self.profile = tempfile.mkdtemp(prefix="fortune-chromium-")
         options = Options()
         options.add_argument("--headless=new")
@@ -76,6 +76,10 @@ class Browser:
                      "--disable-dev-shm-usage", f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}"):
             options.add_argument(flag)
+        if language:
+            # The user interface's language and the languages the pages are asked in.
+            options.add_argument(f"--lang={language}")
+            options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(options=options)
 
@@ -121,6 +125,9 @@ class Browser:
         """Every warning or error on the browser's console since the last call."""
         return [entry for entry in self.driver.get_log("browser")
                 if entry["level"] in ("WARNING", "SEVERE")]
+
+    def edition_button(self, label):
+        return self.driver.find_element(By.XPATH, f"//*[@id='edition']/button[.='{label}']")
 
     def play_button(self):
         """The button offered after a run, or None while a run is going on."""

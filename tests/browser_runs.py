@@ -27,10 +27,10 @@ MONTH = "Vvedite mesyaz vashego rogdenia."
 YEAR = "Vvedite  god  vashego  rogdenia."
 
 
-def native_output(answers):
+def native_output(answers, *args):
     """What the native program writes for these answers, piped, with no terminal."""
-    result = subprocess.run([NATIVE], input=answers.encode(), capture_output=True, timeout=20,
-                            start_new_session=True, check=False)
+    result = subprocess.run([NATIVE, *args], input=answers.encode(), capture_output=True,
+                            timeout=20, start_new_session=True, check=False)
     return result.stdout.decode()
 
 
@@ -40,11 +40,12 @@ def native_banner():
             for row in range(banner.ROWS)]
 
 
-def native_messages(answers):
+def native_messages(answers, *args):
     """The lines the native program writes after its banner, prompts and blank lines left
     out: scoldings, remarks and the reading, as the terminal shows them."""
-    lines = native_output(answers)[banner.LENGTH:].split("\n")
-    return [line.rstrip() for line in lines if line.strip() and "Vvedite" not in line]
+    lines = native_output(answers, *args)[banner.LENGTH:].split("\n")
+    return [line.rstrip() for line in lines
+            if line.strip() and "Vvedite" not in line and "Введите" not in line]
 
 
 def shows_in_order(rows, lines):
@@ -279,6 +280,68 @@ class BrowserRuns(unittest.TestCase):
         asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
         self.assertEqual(asked, files)
         self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())
+
+
+class CyrillicPage(unittest.TestCase):
+    """A browser whose first language is Russian, and the switch of the edition."""
+
+    DAY = "Введите  день вашего рождения."
+    HINT = "Нажмите любую клавишу..."
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE).__enter__()
+        cls.browser = Browser(language="ru")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.site.__exit__(None, None, None)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_problems(), [])
+        self.browser.driver.execute_script("localStorage.clear();")
+
+    def open(self, fragment=""):
+        self.browser.driver.get("about:blank")
+        self.browser.driver.get(self.site.url(fragment))
+
+    def pressed(self, label):
+        return self.browser.edition_button(label).get_attribute("aria-pressed") == "true"
+
+    def test_russian_first_gives_cyrillic_and_the_switch_latin_for_the_next_run(self):
+        self.open()
+        self.browser.wait_for_row(self.HINT, "the Cyrillic hint")
+        self.assertTrue(self.pressed("Кириллица"))
+        self.browser.type("x")
+        self.browser.wait_for(lambda: any(row.startswith(self.DAY) for row in self.browser.rows()),
+                              "the Cyrillic prompt")
+        self.browser.type("15 5 1990", Keys.ENTER)
+        reading = native_messages("15\n5\n1990\n", "--cyrillic")
+        self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
+                              "the Cyrillic reading")
+        # The switch changes the next run, not this one, and is remembered.
+        self.browser.edition_button("Latinica").click()
+        self.assertTrue(self.pressed("Latinica"))
+        self.assertFalse(self.pressed("Кириллица"))
+        self.assertTrue(shows_in_order(self.browser.rows(), reading))
+        self.open()
+        self.browser.wait_for_row("Nagmite lubuu klavishu...", "the Latin hint")
+        self.browser.type("x")
+        self.browser.wait_for(lambda: any(row.startswith(DAY) for row in self.browser.rows()),
+                              "the Latin prompt")
+        self.assertTrue(self.pressed("Latinica"))
+
+    def test_the_link_to_a_reading_in_both_editions(self):
+        for label, args in (("Latinica", ()), ("Кириллица", ("--cyrillic",))):
+            with self.subTest(edition=label):
+                self.open()
+                self.browser.edition_button(label).click()
+                self.open("15.05.1990")
+                reading = [line.rstrip() for line
+                           in native_output("", *args, "15.05.1990").split("\n") if line]
+                self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
+                                      f"the reading of the link in {label}")
 
 
 if __name__ == "__main__":

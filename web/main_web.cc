@@ -1,9 +1,10 @@
 // The program on the browser page: the page's terminal for the streams and the keys, and
-// the address's fragment in place of a command line.
+// the address's fragment in place of a command line; the page chooses the edition.
 
 #include <emscripten.h>
 
 #include <memory>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/key_wait.h"
@@ -24,12 +25,16 @@ void showLink(const teller::BirthDate& date) {
 
 }  // namespace
 
-/// The page passes the fragment of its address, if any, as the one argument.
+/// The page passes the fragment of its address (perhaps empty) and then the edition,
+/// "cyrillic" or "latin"; xterm reads the bytes as UTF-8.
 int main(int argc, char** argv) {
+  const teller::Edition edition = argc > 2 && std::string_view(argv[2]) == "cyrillic"
+                                      ? teller::Edition::kCyrillic
+                                      : teller::Edition::kLatin;
   teller::TerminalOutput output;
   teller::TerminalLines lines;
   const std::unique_ptr<teller::KeySource> keys = teller::makeTerminalKeys();
-  teller::Console console(lines, output, *keys, teller::outputScreen());
+  teller::Console console(lines, output, *keys, teller::outputScreen(), edition);
   const int status = teller::runPage(console, argc > 1 ? argv[1] : "", showLink);
   output.flush();
   teller_run_ended(status);

@@ -16,6 +16,42 @@ const afterRun = document.getElementById('after-run');
 const playButton = document.getElementById('play');
 term.open(box);
 
+// ---- The edition: Cyrillic or Latin letters, for the next run ------------------------
+
+// The reader's own choice, remembered; else Russian first among the browser's languages.
+const EDITION_KEY = 'fortune-teller-edition';
+function edition() {
+  let chosen = null;
+  try {
+    chosen = localStorage.getItem(EDITION_KEY);
+  } catch {
+    // Storage may be off for the page; the languages still choose.
+  }
+  if (chosen === 'cyrillic' || chosen === 'latin') return chosen;
+  const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  return first.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'latin';
+}
+
+const editionButtons = document.querySelectorAll('#edition button');
+function showEdition() {
+  const current = edition();
+  for (const button of editionButtons) {
+    button.setAttribute('aria-pressed', String(button.dataset.edition === current));
+  }
+}
+for (const button of editionButtons) {
+  button.addEventListener('click', () => {
+    try {
+      localStorage.setItem(EDITION_KEY, button.dataset.edition);
+    } catch {
+      // Not remembered, then.
+    }
+    showEdition();
+    term.focus();
+  });
+}
+showEdition();
+
 // ---- The font: 80 columns fit the window, a phone's too ------------------------------
 
 function fitFont() {
@@ -23,7 +59,8 @@ function fitFont() {
   context.font = `100px ${FONT}`;
   const columnWidth = context.measureText('M').width / 100;
   const width = document.documentElement.clientWidth - 8;
-  const height = window.innerHeight - 8 - afterRun.offsetHeight;
+  const switchBar = document.getElementById('edition');
+  const height = window.innerHeight - 8 - afterRun.offsetHeight - switchBar.offsetHeight;
   let size = Math.min(width / (COLUMNS * columnWidth), height / (ROWS * 1.2));
   size = Math.max(4, Math.floor(size * 2) / 2);
   term.options.fontSize = size;
@@ -105,7 +142,7 @@ function play(fragment) {
   current = channel;
   const live = () => current === channel;
   createFortuneTeller({
-    arguments: fragment ? [fragment] : [],
+    arguments: [fragment, edition()],
     takeInput: () => channel.take(),
     waitInput: (ms) => channel.wait(ms),
     discardInput: () => channel.discard(),
