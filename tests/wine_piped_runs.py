@@ -120,7 +120,7 @@ class CyrillicPipedRuns(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
             subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
                             os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
-            russian = dict(os.environ, LOCPATH=folder, LANG="ru_RU.UTF-8")
+            russian = dict(os.environ, LOCPATH=folder, LC_ALL="ru_RU.UTF-8")
             for args, edition in (([], "--cyrillic"), (["--latin"], "--latin")):
                 with self.subTest(args=args):
                     windows = run(WINDOWS + args + ["15.05.1990"], b"", env=russian)
