@@ -2,6 +2,8 @@
 // in and there is no keyboard, and checks what no input may break: the run ends with a
 // known status, writes only printable ASCII and line ends, starts with the banner, ends
 // on a line end, pauses at most twice, and writes no more than its input can account for.
+// The same input in the Cyrillic edition must take the same course: the same status, the
+// same pauses and the same lines, each spelt in valid UTF-8.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +53,28 @@ bool printableOrLineEnd(char c) {
   return c == '\n' || (c >= ' ' && c <= '~');
 }
 
+// Printable ASCII, line ends and whole UTF-8 sequences of two bytes (the Cyrillic letters).
+bool printableUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (!printableOrLineEnd(static_cast<char>(c))) return false;
+    } else if (c >= 0xC2 && c <= 0xDF && i + 1 < text.size() &&
+               (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t lineEnds(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += c == '\n' ? 1 : 0;
+  return count;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,5 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(output.back() == '\n', "output does not end on a line end", input);
   for (char c : output)
     require(printableOrLineEnd(c), "a byte that is neither printable nor a line end", input);
+
+  teller::TestConsole cyrillic(input, {}, {}, teller::Edition::kCyrillic);
+  require(teller::runProgram(cyrillic.console) == status, "another status in Cyrillic", input);
+  require(cyrillic.keys.waits() == t.keys.waits(), "other pauses in Cyrillic", input);
+  const std::string spelt = cyrillic.output();
+  require(lineEnds(spelt) == lineEnds(output), "other lines in Cyrillic", input);
+  require(spelt.compare(0, banner().size(), banner()) == 0, "the Cyrillic banner differs", input);
+  require(printableUtf8(spelt), "Cyrillic output that is not printable UTF-8", input);
   return 0;
 }
