@@ -61,10 +61,10 @@ TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
   }
 }
 
-TEST(PageLink, GivesTheSpecialReadingForTheSpecialDate) {
+TEST(PageLink, GivesTheFlatteringReadingForTheFlatteringDate) {
   const PageResult r = runOnPage("23.04.1990");
   EXPECT_EQ(r.output, fortuneOf({23, 4, 1990}));
-  EXPECT_EQ(r.status, kExitSpecialReading);
+  EXPECT_EQ(r.status, kExitFlatteringReading);
   EXPECT_EQ(r.waits, 0U);
 }
 

@@ -42,9 +42,9 @@ int runProgram(Console& console, DateAccepted onAccepted) {
 
 int tellFortune(Console& console, const BirthDate& date) {
   printCalendarRemarks(console, date);
-  if (isSpecialDate(date)) {
-    printSpecialReading(console);
-    return kExitSpecialReading;
+  if (isFlatteringDate(date)) {
+    printFlatteringReading(console);
+    return kExitFlatteringReading;
   }
   printVerdicts(console, drawFortune(date));
   return kExitOrdinary;

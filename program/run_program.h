@@ -15,8 +15,8 @@ using DateAccepted = void (*)(const BirthDate& date);
 /// console failed before a date was given.
 int runProgram(Console& console, DateAccepted onAccepted = nullptr);
 
-/// Tells the fortune of an accepted date: its remarks, then the special reading or the
-/// drawn one. Writes only, with no pause. Returns kExitSpecialReading or kExitOrdinary.
+/// Tells the fortune of an accepted date: its remarks, then the flattering reading or the
+/// drawn one. Writes only, with no pause. Returns kExitFlatteringReading or kExitOrdinary.
 int tellFortune(Console& console, const BirthDate& date);
 
 }  // namespace teller

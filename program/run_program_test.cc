@@ -140,7 +140,7 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
   }
 }
 
-TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
+TEST(RunProgram, FlatteringDateGetsTheFlatteringReadingAndStatusOne) {
   const std::string kFixedReading =
       "Sami vi scitaete, chto vi skromnyaga\n"
       "Na rabote ili uchebe dumaut, chto vi botanik\n"
@@ -152,7 +152,7 @@ TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
       "Vi samii udachlivii!                            \n";
   for (const std::string input : {"23 4 1990", "23 4 90"}) {
     const RunResult r = run(input);
-    EXPECT_EQ(r.status, kExitSpecialReading) << input;
+    EXPECT_EQ(r.status, kExitFlatteringReading) << input;
     // 23 April has no remark, so the fixed reading follows the prompts' scroll directly.
     EXPECT_EQ(r.output.substr(kBannerEnd), kScroll + kPrompts + kScroll + kFixedReading) << input;
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
@@ -161,7 +161,7 @@ TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
   }
 }
 
-TEST(RunProgram, SpecialDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) {
+TEST(RunProgram, FlatteringDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) {
   // Any remark rows for 23 April would come first; there are none, and 1991 is an
   // ordinary year for that date with its year remark and drawn reading.
   const RunResult r = run("23 4 1991");

@@ -140,14 +140,14 @@ class BrowserRuns(unittest.TestCase):
         self.answer("15", "5", "1990")
         self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading after a scolding")
 
-    def test_special_date_from_the_dialogue_and_from_its_link(self):
-        special = native_messages("23\n4\n1990\n")
+    def test_flattering_date_from_the_dialogue_and_from_its_link(self):
+        flattering = native_messages("23\n4\n1990\n")
         self.start_game()
         self.answer("23", "4", "1990")
-        self.wait_for_lines(special, "the special reading")
+        self.wait_for_lines(flattering, "the flattering reading")
         self.assertEqual(self.fragment(), "#23.04.1990")
         self.open("23.04.1990")
-        self.wait_for_lines(special, "the special reading from its link")
+        self.wait_for_lines(flattering, "the flattering reading from its link")
         self.wait_for_play_button()
 
     def test_ctrl_d_ends_the_input_and_play_again_starts_afresh(self):

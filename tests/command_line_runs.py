@@ -87,7 +87,7 @@ class OneShotReadings(unittest.TestCase):
             (["15/5/90"], b"15 5 90\n"),
             (["1990-05-15"], b"15 5 1990\n"),
             (["31-12-06"], b"31 12 06\n"),
-            (["23", "4", "1990"], b"23 4 1990\n"),  # the special date: status 1
+            (["23", "4", "1990"], b"23 4 1990\n"),  # the flattering date: status 1
             (["23.04.90"], b"23 4 90\n"),
             (["1.1.0"], b"1 1 0\n"),
         ]

@@ -67,7 +67,7 @@ class PipedRuns(unittest.TestCase):
                     SCROLL + PROMPTS + SCROLL + complaint + b"\n" + PROMPTS + SCROLL
                     + b"Sami vi scitaete, chto vi "), rest[:400])
 
-    def test_special_date(self):
+    def test_flattering_date(self):
         for answers in (b"23 4 1990\n", b"23 4 90\n"):
             with self.subTest(answers=answers):
                 result = run(answers)
