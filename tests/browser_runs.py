@@ -12,14 +12,16 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import banner
+import texts
 from browser_page import Browser, Site
 
 SITE = None
 NATIVE = None
 
-DAY = "Vvedite  den'  vashego rogdenia."
-MONTH = "Vvedite mesyaz vashego rogdenia."
-YEAR = "Vvedite  god  vashego  rogdenia."
+# A row of the terminal as the page shows it, with no trailing blank.
+DAY = texts.DAY.decode().rstrip()
+MONTH = texts.MONTH.decode().rstrip()
+YEAR = texts.YEAR.decode().rstrip()
 
 
 def native_output(answers):

@@ -12,6 +12,7 @@ import sys
 import unittest
 
 import banner
+import texts
 from terminal_driver import read_to_end, wait_for_end
 
 PROGRAM = None
@@ -20,8 +21,8 @@ MANUAL_PAGE = None
 HERE = pathlib.Path(__file__).resolve().parent
 
 # The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
-BEFORE_READING = banner.LENGTH + 23 + 3 * 33 + 23
-TRY_HELP = b"Try 'fortune-teller --help'.\n"
+BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.PROMPTS)
+TRY_HELP = texts.TRY_HELP
 
 
 def run(*args, stdin_bytes=b""):

@@ -10,13 +10,14 @@ import tempfile
 import unittest
 
 import banner
+import texts
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 
-SCROLL = b"\n" * 23
-DAY = b"Vvedite  den'  vashego rogdenia. "
-PROMPTS = DAY + b"Vvedite mesyaz vashego rogdenia. Vvedite  god  vashego  rogdenia. "
+SCROLL = b"\n" * texts.SCROLL_LINES
+DAY = texts.DAY
+PROMPTS = texts.PROMPTS
 
 
 def run(stdin_bytes, **kwargs):

@@ -13,19 +13,20 @@ import termios
 import unittest
 
 import banner
+import texts
 from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
                              wait_for_end, wait_until_raw, wait_until_waiting)
 
 PROGRAM = None
 
-LAST_ROW_START = b"v 2.3*****"
-LAST_ROW = b"*" * banner.WIDTH
+LAST_ROW_START = banner.LAST_ROW_START
+LAST_ROW = banner.LAST_ROW
 BANNER_END = LAST_ROW_START + b"\r\n" + LAST_ROW  # on a terminal, 80 columns wide or not
-DAY = b"Vvedite  den'  vashego rogdenia. "
-LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
+DAY = texts.DAY
+LAST_VERDICT = texts.LAST_VERDICT
 UP = b"\x1b[A"
-HINT = b"Nagmite lubuu klavishu..."
-WIPE = b"\r" + b" " * len(HINT) + b"\r"  # the hint shown during a pause is wiped out after
+HINT = texts.HINT
+WIPE = texts.WIPE
 ESC = b"\x1b"
 CTRL_C, CTRL_BACKSLASH, CTRL_Z = b"\x03", b"\x1c", b"\x1a"
 
