@@ -12,6 +12,7 @@
 
 #include "console/test_console.h"
 #include "dialogue/banner.h"
+#include "dialogue/date_entry.h"
 #include "program/run_program.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 // longest row in every table (423 bytes; the flattering reading is shorter).
 constexpr std::size_t kBanner = std::size_t{teller::kBannerRows} * teller::kBannerWidth + 1;
 constexpr std::size_t kScroll = teller::kScrollLines;
-constexpr std::size_t kPrompts = 3 * 33;
+constexpr std::size_t kPrompts = 3 * teller::kPromptWidth;
 constexpr std::size_t kLongestEnding = 213 + 80 + 423;
 constexpr std::size_t kFixed = kBanner + kScroll + kPrompts + kScroll + kLongestEnding;
 

@@ -23,7 +23,8 @@ int run(const teller::Command& command, teller::Console& console) {
       console.endLine();
       return teller::kExitOrdinary;
     case Action::kVersion:
-      console.write("fortune-teller ");
+      console.write(teller::kProgramName);
+      console.write(" ");
       console.write(teller::kVersion);
       console.endLine();
       return teller::kExitOrdinary;
