@@ -19,7 +19,7 @@ constexpr std::string_view kKeyHint = "Nagmite lubuu klavishu...";
 
 }  // namespace
 
-int runProgram(Console& console, DateAccepted onAccepted) {
+int runProgram(Console& console, const DateAccepted& onAccepted) {
   printBanner(console);
   console.waitKey(kKeyHint);
   console.scroll();
@@ -28,10 +28,10 @@ int runProgram(Console& console, DateAccepted onAccepted) {
   if (!date) {
     // Leave the shell prompt on a line of its own after the unanswered prompt.
     console.endLine();
-    return console.failed() ? kExitIoError : kExitInputEnded;
+    return kExitInputEnded;
   }
 
-  if (onAccepted != nullptr) onAccepted(*date);
+  if (onAccepted) onAccepted(*date);
   const int status = tellFortune(console, *date);
   console.waitKey(kKeyHint);
   // Keys typed after the last one (a paste, a key held down) would otherwise be read by

@@ -11,6 +11,7 @@
 #include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "program/command_line.h"
+#include "program/run_command.h"
 
 namespace teller {
 namespace {
@@ -104,10 +105,13 @@ TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
   }
 }
 
-TEST(RunProgram, FailedInputEndsWithTheInputOutputStatus) {
+// The run stops asking once its input fails; the process, which owns the streams, turns the
+// status into kExitIoError.
+TEST(RunProgram, FailedInputEndsTheRunAsTheInputsEndDoes) {
   TestConsole t("15 5", Screen{}, {' ', ' '});
   t.in.failAtEnd();
-  EXPECT_EQ(runProgram(t.console), kExitIoError);
+  EXPECT_EQ(runProgram(t.console), kExitInputEnded);
+  EXPECT_TRUE(t.console.failed());
   EXPECT_EQ(t.output().substr(kBannerEnd), kScroll + kPrompts + "\n");
 }
 
@@ -248,7 +252,7 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
         }
         ASSERT_EQ(command.action, Action::kReading) << args;
         TestConsole oneShot("", Screen{true, 80, false});
-        const int status = tellFortune(oneShot.console, command.date);
+        const int status = runCommand(command, oneShot.console, [](std::string_view) {});
         ASSERT_EQ(oneShot.output(), dialogue.afterDate) << args;
         ASSERT_EQ(status, dialogue.status) << args;
         ASSERT_EQ(oneShot.keys.waits(), 0u) << args;
