@@ -226,8 +226,8 @@ class BrowserRuns(unittest.TestCase):
                     "return screen.getBoundingClientRect().right"
                     " <= document.documentElement.clientWidth;"), f"80 columns in {width} px")
                 self.assertEqual(self.browser.rows()[:banner.ROWS], self.banner)
-                sizes[width] = driver.execute_script("return getComputedStyle("
-                                                     "document.querySelector('.xterm-rows')).fontSize;")
+                sizes[width] = driver.execute_script(
+                    "return getComputedStyle(document.querySelector('.xterm-rows')).fontSize;")
         finally:
             driver.set_window_size(1024, 768)
         self.assertEqual(len(set(sizes.values())), 3, sizes)
