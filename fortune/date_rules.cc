@@ -17,9 +17,10 @@ bool bornAlready(const BirthDate& d) {
   return d.year <= kThisCenturyYears.last;
 }
 bool yearPlausible(const BirthDate& d) {
-  return kThisCenturyYears.typedShort().holds(d.year) ||
-         kLastCenturyYears.typedShort().holds(d.year) || kLastCenturyYears.holds(d.year) ||
-         kThisCenturyYears.holds(d.year);
+  for (const BirthYears& years : {kLastCenturyYears, kThisCenturyYears}) {
+    if (years.holds(d.year) || years.typedShort().holds(d.year)) return true;
+  }
+  return false;
 }
 bool fitsShortMonth(const BirthDate& d) {
   const bool shortMonth = d.month == 4 || d.month == 6 || d.month == 9 || d.month == 11;
