@@ -13,14 +13,11 @@ import argparse
 import os
 import pathlib
 import re
-import statistics
 import subprocess
 import sys
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
+# The Latin edition is what is timed, whatever the developer's locale.
+os.environ["LC_ALL"] = "C"
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HERE = ROOT / "bench"

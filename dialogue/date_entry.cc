@@ -24,6 +24,7 @@ constexpr bool linedUp(std::string_view Text::*spelling) {
   return screenWidth(kDayPrompt.*spelling) == width && screenWidth(kYearPrompt.*spelling) == width;
 }
 static_assert(linedUp(&Text::latin) && linedUp(&Text::cyrillic));
+static_assert(kMonthPrompt.latin.size() == kPromptWidth);
 
 // What a word without digits stands for: below every day, month and year range, so each
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).

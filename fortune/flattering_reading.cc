@@ -8,7 +8,7 @@ namespace teller {
 
 namespace {
 
-constexpr std::array<Text, 8> kSpecialReading = {{
+constexpr std::array<Text, 8> kFlatteringReading = {{
     {"Sami vi scitaete, chto vi skromnyaga", "Сами вы считаете, что вы скромняга"},
     {"Na rabote ili uchebe dumaut, chto vi botanik", "На работе или учебе думают, что вы ботаник"},
     {"Doma vas schitaut umnichkoi", "Дома вас считают умничкой"},
@@ -22,7 +22,7 @@ constexpr std::array<Text, 8> kSpecialReading = {{
 }};
 
 constexpr bool everyLineSpelledAlike() {
-  for (const Text& line : kSpecialReading) {
+  for (const Text& line : kFlatteringReading) {
     if (!spelledAlike(line)) return false;
   }
   return true;
@@ -31,12 +31,12 @@ static_assert(everyLineSpelledAlike(), "the last line's blanks fill the same wid
 
 }  // namespace
 
-bool isSpecialDate(const BirthDate& date) {
+bool isFlatteringDate(const BirthDate& date) {
   return date.day == 23 && date.month == 4 && (date.year == 1990 || date.year == 90);
 }
 
-void printSpecialReading(Console& console) {
-  for (const Text& line : kSpecialReading) {
+void printFlatteringReading(Console& console) {
+  for (const Text& line : kFlatteringReading) {
     console.write(line);
     console.endLine();
   }

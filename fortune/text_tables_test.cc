@@ -17,6 +17,7 @@
 #include "fortune/calendar_remarks.h"
 #include "fortune/date_rules.h"
 #include "fortune/flattering_reading.h"
+#include "fortune/test_dates.h"
 #include "fortune/verdicts.h"
 #include "program/run_program.h"
 
@@ -61,7 +62,7 @@ std::string dialogueTexts(Edition edition) {
   t.console.write(kKeyHint);
   t.console.endLine();
   t.console.write("== The flattering reading\n");
-  printSpecialReading(t.console);
+  printFlatteringReading(t.console);
   return t.output();
 }
 
@@ -74,7 +75,6 @@ std::vector<std::string> lines(const std::string& text) {
 
 std::string everyRow(Edition edition) {
   std::string text = "== Remarks of every day, born in " + std::to_string(kPlainYear) + "\n";
-  constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= kDaysIn[month - 1]; ++day) {
       text += "-- " + std::to_string(day) + "." + std::to_string(month) + "\n";

@@ -21,8 +21,8 @@ struct Command {
   Action action = Action::kPlay;
   BirthDate date;
   std::string message;
-  Text scolding;
-  std::optional<Edition> edition;
+  Text scolding = {};
+  std::optional<Edition> edition = std::nullopt;
 };
 
 /// args are the arguments after the program's name.
@@ -32,6 +32,6 @@ Command parseCommandLine(const std::vector<std::string_view>& args);
 extern const std::string_view kUsage;
 
 /// The line that follows every usage error.
-constexpr std::string_view kTryHelp = "Try 'fortune-teller --help'.";
+extern const std::string_view kTryHelp;
 
 }  // namespace teller

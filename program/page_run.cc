@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "program/command_line.h"
+#include "program/run_command.h"
 
 namespace teller {
 
@@ -70,21 +71,19 @@ std::string readingLink(const BirthDate& date) {
   return link;
 }
 
-int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted) {
+int runPage(Console& console, std::string_view fragment, const DateAccepted& onAccepted) {
   const std::string text = percentDecoded(fragment);
-  const Command command = parseCommandLine(words(text));
-  switch (command.action) {
-    case Action::kReading:
-      onAccepted(command.date);
-      return tellFortune(console, command.date);
-    case Action::kImpossibleDate:
-      console.write(command.scolding);
-      console.endLine();
-      return kExitDataError;
-    default:
-      // Help, the version and words that are no date mean nothing in an address: play.
-      return runProgram(console, onAccepted);
+  Command command = parseCommandLine(words(text));
+  // Help, the version and words that are no date mean nothing in an address: play.
+  if (command.action != Action::kReading && command.action != Action::kImpossibleDate) {
+    command.action = Action::kPlay;
   }
+  // The page has one screen, so a scolding goes where the reading would have.
+  const auto complain = [&console](std::string_view line) {
+    console.write(line);
+    console.endLine();
+  };
+  return runCommand(command, console, complain, onAccepted);
 }
 
 }  // namespace teller

@@ -19,6 +19,6 @@ std::string readingLink(const BirthDate& date);
 /// "15/5/90", "1990-05-15", "15 5 1990"), tells that date's fortune at once, with no banner
 /// and no pause, or scolds an impossible one; otherwise plays the whole game. Calls
 /// `onAccepted` with the date whose fortune is told. Returns the exit status.
-int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted);
+int runPage(Console& console, std::string_view fragment, const DateAccepted& onAccepted);
 
 }  // namespace teller

@@ -12,12 +12,6 @@
 namespace teller {
 namespace {
 
-std::vector<BirthDate> gAccepted;
-
-void recordAccepted(const BirthDate& date) {
-  gAccepted.push_back(date);
-}
-
 struct PageResult {
   int status = -1;
   std::string output;
@@ -26,13 +20,12 @@ struct PageResult {
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
-  gAccepted.clear();
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
   PageResult result;
-  result.status = runPage(t.console, fragment, recordAccepted);
+  result.status = runPage(t.console, fragment,
+                          [&result](const BirthDate& date) { result.accepted.push_back(date); });
   result.output = t.output();
   result.waits = t.keys.waits();
-  result.accepted = gAccepted;
   return result;
 }
 
@@ -61,10 +54,10 @@ TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
   }
 }
 
-TEST(PageLink, GivesTheSpecialReadingForTheSpecialDate) {
+TEST(PageLink, GivesTheFlatteringReadingForTheFlatteringDate) {
   const PageResult r = runOnPage("23.04.1990");
   EXPECT_EQ(r.output, fortuneOf({23, 4, 1990}));
-  EXPECT_EQ(r.status, kExitSpecialReading);
+  EXPECT_EQ(r.status, kExitFlatteringReading);
   EXPECT_EQ(r.waits, 0U);
 }
 

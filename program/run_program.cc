@@ -11,7 +11,7 @@
 
 namespace teller {
 
-int runProgram(Console& console, DateAccepted onAccepted) {
+int runProgram(Console& console, const DateAccepted& onAccepted) {
   printBanner(console);
   console.waitKey(kKeyHint);
   console.scroll();
@@ -20,10 +20,10 @@ int runProgram(Console& console, DateAccepted onAccepted) {
   if (!date) {
     // Leave the shell prompt on a line of its own after the unanswered prompt.
     console.endLine();
-    return console.failed() ? kExitIoError : kExitInputEnded;
+    return kExitInputEnded;
   }
 
-  if (onAccepted != nullptr) onAccepted(*date);
+  if (onAccepted) onAccepted(*date);
   const int status = tellFortune(console, *date);
   console.waitKey(kKeyHint);
   // Keys typed after the last one (a paste, a key held down) would otherwise be read by
@@ -34,9 +34,9 @@ int runProgram(Console& console, DateAccepted onAccepted) {
 
 int tellFortune(Console& console, const BirthDate& date) {
   printCalendarRemarks(console, date);
-  if (isSpecialDate(date)) {
-    printSpecialReading(console);
-    return kExitSpecialReading;
+  if (isFlatteringDate(date)) {
+    printFlatteringReading(console);
+    return kExitFlatteringReading;
   }
   printVerdicts(console, drawFortune(date));
   return kExitOrdinary;

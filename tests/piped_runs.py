@@ -10,6 +10,7 @@ import tempfile
 import unittest
 
 import banner
+import texts
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -19,9 +20,9 @@ os.environ["LC_ALL"] = "C.UTF-8"
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 
-SCROLL = b"\n" * 23
-DAY = b"Vvedite  den'  vashego rogdenia. "
-PROMPTS = DAY + b"Vvedite mesyaz vashego rogdenia. Vvedite  god  vashego  rogdenia. "
+SCROLL = b"\n" * texts.SCROLL_LINES
+DAY = texts.DAY
+PROMPTS = texts.PROMPTS
 
 
 def run(stdin_bytes, **kwargs):
@@ -72,7 +73,7 @@ class PipedRuns(unittest.TestCase):
                     SCROLL + PROMPTS + SCROLL + complaint + b"\n" + PROMPTS + SCROLL
                     + b"Sami vi scitaete, chto vi "), rest[:400])
 
-    def test_special_date(self):
+    def test_flattering_date(self):
         for answers in (b"23 4 1990\n", b"23 4 90\n"):
             with self.subTest(answers=answers):
                 result = run(answers)

@@ -15,6 +15,7 @@ import time
 import unittest
 
 import banner
+import texts
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -27,7 +28,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 TRANSCRIPT = (HERE / "transcripts" / "15-05-1990.txt").read_text()
 BANNER_ROWS = [TRANSCRIPT[i:i + banner.WIDTH]
                for i in range(0, banner.ROWS * banner.WIDTH, banner.WIDTH)]
-DAY_PROMPT = "Vvedite  den'  vashego rogdenia."
+DAY_PROMPT = texts.DAY.decode().rstrip()
 # The last line of the reading for 15 May 1990, written just before the last pause.
 LAST_LINE = TRANSCRIPT.rstrip("\n").rsplit("\n", 1)[1]
 # Only a guard against a hung run; nothing here depends on how fast wine is.
