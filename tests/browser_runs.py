@@ -287,8 +287,8 @@ class BrowserRuns(unittest.TestCase):
 class CyrillicPage(unittest.TestCase):
     """A browser whose first language is Russian, and the switch of the edition."""
 
-    DAY = "Введите  день вашего рождения."
-    HINT = "Нажмите любую клавишу..."
+    DAY = texts.CYRILLIC_DAY.decode().rstrip()
+    HINT = texts.CYRILLIC_HINT.decode()
 
     @classmethod
     def setUpClass(cls):

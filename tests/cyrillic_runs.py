@@ -16,18 +16,17 @@ import time
 import unittest
 
 import banner
+import texts
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 LATIN = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
 CYRILLIC = (HERE / "transcripts" / "15-05-1990.cyrillic.txt").read_bytes()
 # The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
-PROMPTS = ("Введите  день вашего рождения. Введите месяц вашего рождения. "
-           "Введите  год  вашего рождения. ").encode()
-BEFORE_READING = banner.LENGTH + 23 + len(PROMPTS) + 23
-LATIN_BEFORE_READING = banner.LENGTH + 23 + 3 * 33 + 23
+BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.CYRILLIC_PROMPTS)
+LATIN_BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.PROMPTS)
 SCOLDING = "Идиот! В этом месяце нет столько дней! Вводи заново!\n"
-HINT = "Нажмите любую клавишу..."
+HINT = texts.CYRILLIC_HINT.decode()
 
 
 def run(*args, locale=None, stdin_bytes=b"15\n5\n1990\n", extra_env=None):
@@ -163,11 +162,11 @@ class TmuxRuns(unittest.TestCase):
         hint_row = next(i for i, line in enumerate(lines) if HINT in line)
         self.assertEqual(lines[hint_row], HINT)
         self.tmux("send-keys", "-t", ":0", "Space")
-        lines = self.wait_for("Введите  день")
+        lines = self.wait_for(texts.CYRILLIC_DAY.decode().rstrip())
         # The hint's line is blank again: every letter was wiped, none left over.
         self.assertEqual(lines[hint_row], "")
         self.tmux("send-keys", "-t", ":0", "-l", "15 5 1990\r")
-        lines = self.wait_for("У вас есть белые и черные полосы в жизни!")
+        lines = self.wait_for(texts.CYRILLIC_LAST_VERDICT.decode())
         self.assertIn("Ваш любимый человек думает о вас, как о размандяе", lines)
         self.assertEqual([line for line in lines if line][-1], HINT)
         self.tmux("send-keys", "-t", ":0", "Space")

@@ -1,5 +1,5 @@
 """The program's own texts that the end-to-end tests look for, as the Latin edition writes
-them."""
+them, and a few as the Cyrillic edition does (in UTF-8)."""
 
 # The three prompts, each 33 characters with its closing blank; the answer follows on the
 # same line.
@@ -20,3 +20,11 @@ LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
 
 # The line that follows every usage error on standard error.
 TRY_HELP = b"Try 'fortune-teller --help'.\n"
+
+# The Cyrillic edition: its prompts line up at 31 columns, the hint is 24 wide.
+CYRILLIC_DAY = "Введите  день вашего рождения. ".encode()
+CYRILLIC_MONTH = "Введите месяц вашего рождения. ".encode()
+CYRILLIC_YEAR = "Введите  год  вашего рождения. ".encode()
+CYRILLIC_PROMPTS = CYRILLIC_DAY + CYRILLIC_MONTH + CYRILLIC_YEAR
+CYRILLIC_HINT = "Нажмите любую клавишу...".encode()
+CYRILLIC_LAST_VERDICT = "У вас есть белые и черные полосы в жизни!".encode()

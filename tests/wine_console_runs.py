@@ -156,16 +156,16 @@ class WineConsoleRuns(unittest.TestCase):
     def test_the_cyrillic_reading_on_screen(self):
         # Through WriteConsoleW, whatever code page the console has; the hint is wiped out
         # whole, one column a letter.
-        hint = "Нажмите любую клавишу..."
+        hint = texts.CYRILLIC_HINT.decode()
         with Console(80, command=COMMAND + ["--cyrillic"]) as console:
             console.wait_for_text(hint)
             self.assertTrue(shows_banner(console.screen()))
             console.press("Space")
-            console.wait_for_text("Введите  день вашего рождения.")
+            console.wait_for_text(texts.CYRILLIC_DAY.decode().rstrip())
             self.assertNotIn(hint, "\n".join(console.screen()))
             console.type("15 5 1990")
             console.press("Enter")
-            console.wait_for_text("У вас есть белые и черные полосы в жизни!")
+            console.wait_for_text(texts.CYRILLIC_LAST_VERDICT.decode())
             screen = console.screen()
             for line in ("Ты родился в международный день семьи!",
                          "Сами вы считаете, что вы умнейший человек в мире",
