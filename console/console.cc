@@ -1,8 +1,7 @@
 #include "console/console.h"
 
-#include <string>
-
 #include "console/decimal.h"
+#include "console/hint_wipe.h"
 
 namespace teller {
 
@@ -88,16 +87,20 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
 int Console::waitKey(std::string_view hint) {
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
+  if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
   const bool showHint =
-      screen_.terminal && !hint.empty() &&
+      screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
       (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
   if (showHint) write(hint);
   out_.flush();
+  keys_.setHint(showHint ? hint : std::string_view());
   const int code = keys_.waitKey();
+  keys_.setHint({});
   if (showHint) {
-    write("\r");
-    write(std::string(hint.size(), ' '));
-    write("\r");
+    // The width again: the screen may have been narrowed during the pause.
+    if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
+    char wipe[kHintWipeCapacity];
+    write(std::string_view(wipe, hintWipe(hint.size(), screen_.columns, wipe)));
     out_.flush();
   }
   return code;

@@ -18,6 +18,10 @@ class KeySource {
   /// reads the keyboard later (the shell, once the program has ended). Without a keyboard,
   /// or where each waitKey() already does this itself, nothing.
   virtual void discardTypedAhead() {}
+  /// Says what stands on the cursor's line during the waits from now on (empty: nothing),
+  /// so that a terminal's wait can write it again after the program was stopped and
+  /// brought back, and wipe it out when a signal ends the program. Elsewhere, nothing.
+  virtual void setHint(std::string_view /*hint*/) {}
 };
 
 /// What the program knows of the screen its output shows on.
@@ -28,6 +32,8 @@ struct Screen {
   /// after it would leave a blank line (the Windows console). Terminals of the xterm kind
   /// hold the cursor at the edge instead, and a line end just moves on.
   bool wrapsAtEdge = false;
+  /// Reads the width again, as a resize may have changed it; null where it cannot change.
+  int (*columnsNow)() = nullptr;
 };
 
 /// What one readInt() met in the input.

@@ -10,6 +10,7 @@ import signal
 import sys
 import tempfile
 import termios
+import time
 import unittest
 
 import banner
@@ -35,6 +36,20 @@ ENDING_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
                   signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGXCPU,
                   signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPIPE,
                   signal.SIGABRT, signal.SIGSYS, signal.SIGRTMIN + 1)
+
+
+def wait_until_gone(pid, limit=5):
+    """Whether the process (not ours to wait for) has ended within `limit` seconds."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X"):
+                    return True
+        except OSError:
+            return True
+        time.sleep(0.01)
+    return False
 
 
 class TerminalRuns(unittest.TestCase):
@@ -80,6 +95,13 @@ class TerminalRuns(unittest.TestCase):
         self.assertEqual(run.ending(), ("exit=0", "kept"))
         # Not one byte of the arrow key was left for the shell.
         self.assertEqual(run.next_reader_gets(b"ok"), b"ok")
+
+    def test_pastes_are_bracketed_only_for_a_known_terminal_type(self):
+        for term in (None, "", "dumb"):
+            with self.subTest(TERM=term):
+                run = self.reach_pause("first", term=term)
+                self.finish_run(run)
+                self.assertFalse(b"\x1b[?2004" in run.seen.getvalue(), "pastes were bracketed")
 
     def test_arrow_at_the_first_pause_leaves_nothing_for_the_date(self):
         run = self.run_in_terminal()
@@ -179,6 +201,28 @@ class TerminalRuns(unittest.TestCase):
             run = self.reach_pause("first", options=("--ignore", "SIGTERM"))
             os.kill(run.pid, signal.SIGTERM)
             self.finish_run(run)
+
+    def test_an_ending_signal_does_not_wait_for_a_stalled_terminal(self):
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=sig.name):
+                run = self.reach_pause("first")
+                # Nothing reads the screen any more and its output queue is full, as behind
+                # a frozen terminal emulator or a stuck link.
+                stalled = run.terminal()
+                self.addCleanup(os.close, stalled)
+                os.set_blocking(stalled, False)
+                try:
+                    while True:
+                        os.write(stalled, b"x" * 4096)
+                except BlockingIOError:
+                    pass
+                os.kill(run.pid, sig)
+                self.assertTrue(wait_until_gone(run.pid), "the signal waited for the screen")
+                self.assertTrue(termios.tcgetattr(stalled)[3] & termios.ICANON)
+                # The launcher's own report comes once the screen is read again; what the
+                # program could not write at once (the paste end) it left out.
+                run.child.expect(rb"launcher: signal=(\d+) mode=(\w+)", timeout=30)
+                self.assertEqual(run.child.match.groups(), (str(int(sig)).encode(), b"kept"))
 
     def test_stop_and_continue_during_a_pause(self):
         for stop in ("Ctrl-Z", "SIGTSTP", "SIGSTOP"):
