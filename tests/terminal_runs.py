@@ -116,6 +116,12 @@ class TerminalRuns(unittest.TestCase):
         run.send(b"x")
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 
+    def assert_hint_wiped(self, run):
+        """Checks that the hint of the last pause was wiped out before the shell's turn."""
+        seen = run.seen.getvalue()
+        after = seen[seen.rindex(HINT) + len(HINT):].replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
+        self.assertTrue(after.startswith(WIPE), after[:80])
+
     def test_ctrl_c_and_ctrl_backslash_at_a_pause_end_the_program(self):
         for key, sig in ((CTRL_C, signal.SIGINT), (CTRL_BACKSLASH, signal.SIGQUIT)):
             for pause in ("first", "last"):
@@ -123,6 +129,7 @@ class TerminalRuns(unittest.TestCase):
                     run = self.reach_pause(pause)
                     run.send(key)
                     self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+                    self.assert_hint_wiped(run)
 
     def test_a_burst_at_a_pause_is_discarded_after_its_first_key(self):
         with self.subTest(pause="first"):
@@ -197,6 +204,7 @@ class TerminalRuns(unittest.TestCase):
                     run = self.reach_pause(pause)
                     os.kill(run.pid, sig)
                     self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+                    self.assert_hint_wiped(run)
         with self.subTest(signal="SIGTERM", ignored_by_the_parent=True):
             run = self.reach_pause("first", options=("--ignore", "SIGTERM"))
             os.kill(run.pid, signal.SIGTERM)
@@ -241,6 +249,10 @@ class TerminalRuns(unittest.TestCase):
                         run.foreground()
                         run.expect(b"launcher: continued mode=changed")
                         self.finish_run(run)
+                        # The shell had the screen meanwhile: the hint came back with the pause.
+                        seen = run.seen.getvalue()
+                        resumed = seen[seen.index(b"launcher: stopped"):seen.index(DAY)]
+                        self.assertIn(HINT, resumed)
                     elif resume == "kill":
                         # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
                         os.kill(run.pid, signal.SIGTERM)

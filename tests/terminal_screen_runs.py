@@ -161,6 +161,16 @@ class TmuxRuns(unittest.TestCase):
         self.assertNotIn(HINT.decode(), "\n".join(lines))
         self.assertEqual(lines[hint_row], "")
 
+    def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
+        self.wait_for(HINT.decode())
+        # The terminal rewraps the hint over two lines; none of it may stay.
+        self.tmux("resize-window", "-x", "20", "-y", "30")
+        time.sleep(0.2)
+        self.tmux("send-keys", "-t", ":0", "Space")
+        lines = self.wait_for("Vvedite")
+        self.assertFalse([line for line in lines if "Nagmite" in line or line == "hu..."],
+                         lines[-30:])
+
 
 if __name__ == "__main__":
     require_pexpect("terminal_screen_runs")
