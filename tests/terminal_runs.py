@@ -23,6 +23,8 @@ LAST_ROW_START = b"v 2.3*****"
 LAST_ROW = b"*" * banner.WIDTH
 BANNER_END = LAST_ROW_START + b"\r\n" + LAST_ROW  # on a terminal, 80 columns wide or not
 DAY = b"Vvedite  den'  vashego rogdenia. "
+MONTH = b"Vvedite mesyaz vashego rogdenia. "
+YEAR = b"Vvedite  god  vashego  rogdenia. "
 LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
 UP = b"\x1b[A"
 HINT = b"Nagmite lubuu klavishu..."
@@ -102,6 +104,38 @@ class TerminalRuns(unittest.TestCase):
                 run = self.reach_pause("first", term=term)
                 self.finish_run(run)
                 self.assertFalse(b"\x1b[?2004" in run.seen.getvalue(), "pastes were bracketed")
+
+    def test_each_prompt_stands_on_its_own_line(self):
+        with self.subTest(typed="whole date at the first prompt"):
+            run = self.reach_pause("first")
+            run.send(b" ")
+            run.expect(DAY)
+            run.send(b"15.05.1990\r")
+            # The terminal echoes the line typed; the answers taken from it later show too.
+            self.assertEqual(run.expect(b"\r\n" * 23),
+                             b"15.05.1990\r\n" + MONTH + b"05\r\n" + YEAR + b"1990")
+            run.send(b" ")
+            self.assertEqual(run.ending(), ("exit=0", "kept"))
+        with self.subTest(typed="the year at its own prompt"):
+            run = self.reach_pause("first")
+            run.send(b" ")
+            run.expect(DAY)
+            run.send(b"15 5\r")
+            run.expect(YEAR)
+            run.send(b"1990\r")
+            run.expect(LAST_VERDICT)
+            # The year shows once, as the terminal echoed it.
+            self.assertIn(DAY + b"15 5\r\n" + MONTH + b"5\r\n" + YEAR + b"1990" + b"\r\n" * 24
+                          + b"Ti", run.seen.getvalue())
+        with tempfile.NamedTemporaryFile("wb") as answers:
+            answers.write(b"15 5 1990\n")
+            answers.flush()
+            with self.subTest(typed="none, the date from a file"):
+                run = self.reach_pause("first", options=("--stdin", answers.name))
+                run.send(b" ")
+                run.expect(DAY)
+                self.assertEqual(run.expect(b"\r\n" * 23),
+                                 b"15\r\n" + MONTH + b"5\r\n" + YEAR + b"1990")
 
     def test_arrow_at_the_first_pause_leaves_nothing_for_the_date(self):
         run = self.run_in_terminal()
