@@ -121,7 +121,8 @@ class TmuxRuns(unittest.TestCase):
     """The program in a real terminal emulator that reflows its lines on a resize."""
 
     def setUp(self):
-        self.socket = f"screen-runs-{os.getpid()}"
+        # A server of its own for each test: the last one may still be on its way out.
+        self.socket = f"screen-runs-{os.getpid()}-{self._testMethodName}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30", PROGRAM)
         self.addCleanup(self.tmux, "kill-server")
 
