@@ -37,22 +37,26 @@ class ScreenRuns(unittest.TestCase):
         self.addCleanup(run.close)
         return run
 
-    def banner_and_what_follows(self, run):
+    def banner_and_what_follows(self, run, width=banner.WIDTH):
         """The banner's rows as shown, and that nothing but the hint follows them."""
         shown = run.expect(HINT)
-        shown = shown[shown.index(FIRST_ROW):]
-        self.assertTrue(shown.endswith(LAST_ROW + b"\r\n"), shown[-200:])
+        shown = shown[shown.index(FIRST_ROW[:width]):]
+        self.assertTrue(shown.endswith(LAST_ROW[:width] + b"\r\n"), shown[-200:])
         return shown[:-2].split(b"\r\n")
 
     def test_banner_rows_end_their_lines_at_every_width(self):
-        for columns in (80, 100, 40):
+        for columns in (80, 100, 60, 40):
             with self.subTest(columns=columns):
                 run = self.run_in_terminal(columns=columns)
                 # One line end after each row, and no more: no blank line before the hint.
-                rows = self.banner_and_what_follows(run)
+                # Narrower than the banner, each row is cut to the width, its left part kept.
+                width = min(columns, banner.WIDTH)
+                rows = self.banner_and_what_follows(run, width)
                 self.assertEqual(len(rows), banner.ROWS, rows)
-                self.assertTrue(all(len(row) == banner.WIDTH for row in rows), rows)
-                self.assertEqual(rows[-1], LAST_ROW)
+                self.assertTrue(all(len(row) == width for row in rows), rows)
+                self.assertEqual(rows[17], b"***********-******************************"
+                                 b"****************000*******Korvaldes***"[:width])
+                self.assertEqual(rows[-1], LAST_ROW[:width])
 
     def test_hint_stands_during_each_pause_and_is_wiped_out(self):
         run = self.run_in_terminal()
