@@ -13,9 +13,13 @@ namespace teller {
 namespace {
 
 std::vector<BirthDate> gAccepted;
+// The keys of the run on the page, and how many pauses had been at each accepted date.
+const ScriptedKeys* gKeys = nullptr;
+std::vector<std::size_t> gPausesBeforeAccepted;
 
 void recordAccepted(const BirthDate& date) {
   gAccepted.push_back(date);
+  gPausesBeforeAccepted.push_back(gKeys->waits());
 }
 
 struct PageResult {
@@ -27,7 +31,9 @@ struct PageResult {
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
   gAccepted.clear();
+  gPausesBeforeAccepted.clear();
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
+  gKeys = &t.keys;
   PageResult result;
   result.status = runPage(t.console, fragment, recordAccepted);
   result.output = t.output();
@@ -50,8 +56,9 @@ void expectDate(const BirthDate& actual, const BirthDate& expected) {
 
 TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
   const BirthDate date{15, 5, 1990};
-  for (const char* fragment : {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15",
-                               "15%205%201990", "%2015.05.1990%20"}) {
+  for (const char* fragment :
+       {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15", "15%205%201990", "%2015.05.1990%20",
+        "15%2F05%2F1990", "15%2f5%2f1990"}) {
     const PageResult r = runOnPage(fragment);
     EXPECT_EQ(r.output, fortuneOf(date)) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
@@ -87,6 +94,8 @@ TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
     ASSERT_EQ(r.accepted.size(), 1U) << fragment;
     expectDate(r.accepted[0], {15, 5, 90});
+    // The page shows the reading's link as the reading begins, not after its last pause.
+    EXPECT_EQ(gPausesBeforeAccepted, std::vector<std::size_t>{1}) << fragment;
   }
 }
 

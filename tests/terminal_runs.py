@@ -7,6 +7,7 @@ ends. Usage: terminal_runs.py PATH-TO-PROGRAM
 import os
 import pty
 import signal
+import subprocess
 import sys
 import tempfile
 import termios
@@ -37,7 +38,8 @@ CTRL_C, CTRL_BACKSLASH, CTRL_Z = b"\x03", b"\x1c", b"\x1a"
 ENDING_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
                   signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGXCPU,
                   signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPIPE,
-                  signal.SIGABRT, signal.SIGSYS, signal.SIGRTMIN + 1)
+                  signal.SIGABRT, signal.SIGSYS, signal.SIGRTMIN + 1, signal.SIGPWR,
+                  signal.SIGRTMAX)
 
 
 def wait_until_gone(pid, limit=5):
@@ -300,6 +302,56 @@ class TerminalRuns(unittest.TestCase):
                         wait_until_waiting(run.pid)
                         os.kill(run.pid, signal.SIGTERM)
                         self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
+
+    def test_a_background_job_leaves_the_shells_mode_alone(self):
+        run = self.reach_pause("first")
+        os.kill(run.pid, signal.SIGSTOP)  # a stop the program cannot see: it stays raw
+        run.stopped()
+        # The shell, with the terminal again, has a mode of its own.
+        terminal = run.terminal()
+        self.addCleanup(os.close, terminal)
+        mode = termios.tcgetattr(terminal)
+        mode[6][termios.VINTR] = b"\x07"
+        termios.tcsetattr(terminal, termios.TCSANOW, mode)
+        run.background()
+        run.expect(b"launcher: continued")
+        wait_until_waiting(run.pid)
+        os.kill(run.pid, signal.SIGTERM)
+        run.ending()
+        self.assertEqual(termios.tcgetattr(terminal), mode)
+
+    def test_ctrl_z_in_an_orphaned_process_group_does_not_stop(self):
+        # Without job control the program shares the launcher's group, whose parent is in
+        # another session: nobody could bring it back, so a stop is not taken.
+        run = self.run_in_terminal(options=("--job", "none"))
+        run.expect(BANNER_END)
+        wait_until_raw(run)
+        run.send(CTRL_Z)
+        run.assert_waiting_for_key(b"launcher: stopped")
+        self.finish_run(run)
+
+    def test_signal_bursts_as_a_pause_ends_leave_the_prompt_cooked(self):
+        for attempt in range(20):
+            with self.subTest(attempt=attempt):
+                run = self.reach_pause("first")
+                burst = subprocess.Popen(
+                    [sys.executable, "-c", "import os, signal, sys\n"
+                     "pid = int(sys.argv[1])\n"
+                     "while True: os.kill(pid, signal.SIGCONT)", str(run.pid)])
+                try:
+                    run.send(b" ")
+                    run.expect(DAY)
+                finally:
+                    burst.kill()
+                    burst.wait()
+                terminal = run.terminal()
+                self.addCleanup(os.close, terminal)
+                self.assertTrue(termios.tcgetattr(terminal)[3] & termios.ICANON,
+                                "the prompt met a raw terminal")
+                run.send(b"15 5 1990\r")
+                run.expect(LAST_VERDICT)
+                run.send(b" ")
+                self.assertEqual(run.ending(), ("exit=0", "kept"))
 
     def test_a_pause_in_a_background_job(self):
         for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, None):
