@@ -284,10 +284,10 @@ bool stillRaw() {
 extern "C" void onContinue(int) {
   const int savedErrno = errno;
   // Raw mode and the hint come back only if the shell had the terminal meanwhile (back
-  // from the background, or after a stop we could not catch): a stray SIGCONT changes
-  // nothing on the screen.
+  // from the background, or after a stop we could not catch): a stray SIGCONT, or a
+  // burst of them, writes nothing.
   const bool showing = gRawOn && inForeground() && stillRaw();
-  if (enterRawMode() && !showing) rewriteHint();
+  if (!showing && enterRawMode()) rewriteHint();
   errno = savedErrno;
 }
 

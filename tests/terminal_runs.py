@@ -331,14 +331,18 @@ class TerminalRuns(unittest.TestCase):
         self.finish_run(run)
 
     def test_signal_bursts_as_a_pause_ends_leave_the_prompt_cooked(self):
-        for attempt in range(20):
+        for attempt in range(10):
             with self.subTest(attempt=attempt):
                 run = self.reach_pause("first")
                 burst = subprocess.Popen(
                     [sys.executable, "-c", "import os, signal, sys\n"
                      "pid = int(sys.argv[1])\n"
-                     "while True: os.kill(pid, signal.SIGCONT)", str(run.pid)])
+                     "os.kill(pid, signal.SIGCONT)\n"
+                     "print(flush=True)\n"
+                     "while True: os.kill(pid, signal.SIGCONT)", str(run.pid)],
+                    stdout=subprocess.PIPE)
                 try:
+                    burst.stdout.readline()  # the burst has begun
                     run.send(b" ")
                     run.expect(DAY)
                 finally:

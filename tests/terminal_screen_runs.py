@@ -17,7 +17,8 @@ import time
 import unittest
 
 import banner
-from terminal_driver import TerminalRun, read_until, require_pexpect, wait_for_end
+from terminal_driver import (TerminalRun, read_until, require_pexpect, wait_for_end,
+                             wait_until_raw)
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -73,6 +74,16 @@ class ScreenRuns(unittest.TestCase):
         run.send(b" ")
         self.assertEqual(run.expect(b"launcher: exit=0"), WIPE + b"\r\r\n")  # the launcher's line
 
+    def test_no_hint_on_a_screen_too_narrow_for_it(self):
+        for columns, shown in ((25, False), (26, True)):
+            with self.subTest(columns=columns):
+                run = self.run_in_terminal(columns=columns)
+                run.expect(LAST_ROW[:columns] + b"\r\n")
+                wait_until_raw(run)
+                run.send(b" ")
+                run.expect(DAY)
+                self.assertEqual(HINT in run.seen.getvalue(), shown)
+
     def test_no_pause_when_standard_output_is_no_screen(self):
         transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
         for answers_from in ("file", "terminal"):
@@ -108,8 +119,17 @@ class ScreenRuns(unittest.TestCase):
             read_until(master, HINT)
             os.write(master, b" ")
             read_until(master, DAY)
-            time.sleep(0.2)  # the prompt must wait for its answer, not take it for the end
+            # The prompt waits for its answer, not taking it for the end, and it sleeps
+            # meanwhile rather than spinning.
+            for _ in range(10):
+                time.sleep(0.02)
+                with open(f"/proc/{pid}/stat") as stat:
+                    self.assertEqual(stat.read().rsplit(")", 1)[1].split()[0], "S")
+            # Ctrl+S holds the output back: the writes that would wait are waited for.
+            os.write(master, b"\x13")
             os.write(master, b"15 5 1990\r")
+            time.sleep(0.2)
+            os.write(master, b"\x11")
             read_until(master, LAST_VERDICT)
             os.write(master, b" ")
             read_until(master, WIPE)
