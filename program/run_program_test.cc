@@ -52,11 +52,14 @@ TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
   const Case cases[] = {
       {{false, 0, false}, false, 80},  // a file or a pipe
       {{true, 80, false}, true, 80},   // an xterm-type terminal holds the cursor at the edge
-      {{true, 100, false}, true, 80}, {{true, 40, false}, true, 40},  // narrower: each row cut to
-                                                                      // the width, its left part
-      {{true, 0, false}, true, 80},                                   // a terminal of unknown width
+      {{true, 100, false}, true, 80},
+      {{true, 40, false}, true, 40},  // narrower: each row cut to
+                                      // the width, its left part
+      {{true, 0, false}, true, 80},   // a terminal of unknown width
       {{true, 80, true}, false, 80},  // the Windows console moves on after a full row itself
-      {{true, 60, true}, false, 60},  {{true, 100, true}, true, 80}, {{true, 132, true}, true, 80},
+      {{true, 60, true}, false, 60},
+      {{true, 100, true}, true, 80},
+      {{true, 132, true}, true, 80},
   };
   for (const Case& c : cases) {
     const Screen& s = c.screen;
