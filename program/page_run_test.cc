@@ -39,6 +39,7 @@ PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
   result.output = t.output();
   result.waits = t.keys.waits();
   result.accepted = gAccepted;
+  gKeys = nullptr;
   return result;
 }
 
