@@ -278,7 +278,8 @@ extern "C" void onStop(int) {
 // Whether the terminal is still in our raw mode, which nobody else has changed since.
 bool stillRaw() {
   termios now;
-  return tcgetattr(gTerminal, &now) == 0 && (now.c_lflag & (ICANON | ECHO)) == 0;
+  return tcgetattr(gTerminal, &now) == 0 && now.c_lflag == gRawMode.c_lflag &&
+         now.c_iflag == gRawMode.c_iflag;
 }
 
 extern "C" void onContinue(int) {
