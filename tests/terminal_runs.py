@@ -246,20 +246,38 @@ class TerminalRuns(unittest.TestCase):
             os.kill(run.pid, signal.SIGTERM)
             self.finish_run(run)
 
+    def stall(self, run):
+        """Fills the run's output queue while nothing reads the screen any more, as behind
+        a frozen terminal emulator or a stuck link; returns the terminal."""
+        stalled = run.terminal()
+        self.addCleanup(os.close, stalled)
+        os.set_blocking(stalled, False)
+        try:
+            while True:
+                os.write(stalled, b"x" * 4096)
+        except BlockingIOError:
+            pass
+        return stalled
+
     def test_an_ending_signal_does_not_wait_for_a_stalled_terminal(self):
+        with self.subTest(after="a stop"):
+            # Without job control the launcher leaves the terminal to the program's group.
+            run = self.reach_pause("first", options=("--job", "none"))
+            stalled = self.stall(run)
+            os.kill(run.pid, signal.SIGSTOP)
+            wait_until_waiting(run.pid)
+            mode = termios.tcgetattr(stalled)
+            mode[3] |= termios.ICANON | termios.ECHO  # as a shell puts its own mode back
+            termios.tcsetattr(stalled, termios.TCSANOW, mode)
+            # Going on, the pause puts raw mode back and writes what the screen takes.
+            os.kill(run.pid, signal.SIGCONT)
+            wait_until_waiting(run.pid)  # at the pause again, or stuck on the screen
+            os.kill(run.pid, signal.SIGTERM)
+            self.assertTrue(wait_until_gone(run.pid), "the pause waited for the screen")
         for sig in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(signal=sig.name):
                 run = self.reach_pause("first")
-                # Nothing reads the screen any more and its output queue is full, as behind
-                # a frozen terminal emulator or a stuck link.
-                stalled = run.terminal()
-                self.addCleanup(os.close, stalled)
-                os.set_blocking(stalled, False)
-                try:
-                    while True:
-                        os.write(stalled, b"x" * 4096)
-                except BlockingIOError:
-                    pass
+                stalled = self.stall(run)
                 os.kill(run.pid, sig)
                 self.assertTrue(wait_until_gone(run.pid), "the signal waited for the screen")
                 self.assertTrue(termios.tcgetattr(stalled)[3] & termios.ICANON)
