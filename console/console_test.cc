@@ -164,6 +164,12 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
     const std::string shown = columns > 12 ? "Нажмите кноп\r            \r" : "";
     EXPECT_EQ(t.output(), shown) << columns;
   }
+  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five.
+  static int widthCalls = 0;
+  Screen narrowing{true, 80, false, [] { return widthCalls++ == 0 ? 80 : 5; }};
+  TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
+  t.console.waitKey(kHint);
+  EXPECT_EQ(t.output(), "Нажмите кноп\r\x1b[K\x1b[A\x1b[K\x1b[A\x1b[K");
 }
 
 TEST(Write, TextInTheConsolesEdition) {

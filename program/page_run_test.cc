@@ -17,13 +17,17 @@ struct PageResult {
   std::string output;
   std::size_t waits = 0;
   std::vector<BirthDate> accepted;
+  // How many pauses had been at each accepted date.
+  std::vector<std::size_t> pausesBeforeAccepted;
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
   PageResult result;
-  result.status = runPage(t.console, fragment,
-                          [&result](const BirthDate& date) { result.accepted.push_back(date); });
+  result.status = runPage(t.console, fragment, [&result, &t](const BirthDate& date) {
+    result.accepted.push_back(date);
+    result.pausesBeforeAccepted.push_back(t.keys.waits());
+  });
   result.output = t.output();
   result.waits = t.keys.waits();
   return result;
@@ -43,8 +47,9 @@ void expectDate(const BirthDate& actual, const BirthDate& expected) {
 
 TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
   const BirthDate date{15, 5, 1990};
-  for (const char* fragment : {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15",
-                               "15%205%201990", "%2015.05.1990%20"}) {
+  for (const char* fragment :
+       {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15", "15%205%201990", "%2015.05.1990%20",
+        "15%2F05%2F1990", "15%2f5%2f1990"}) {
     const PageResult r = runOnPage(fragment);
     EXPECT_EQ(r.output, fortuneOf(date)) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
@@ -80,6 +85,8 @@ TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
     ASSERT_EQ(r.accepted.size(), 1U) << fragment;
     expectDate(r.accepted[0], {15, 5, 90});
+    // The page shows the reading's link as the reading begins, not after its last pause.
+    EXPECT_EQ(r.pausesBeforeAccepted, std::vector<std::size_t>{1}) << fragment;
   }
 }
 
