@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "console/byte_stream.h"
 
 namespace teller {
@@ -21,6 +24,11 @@ ByteSink& standardError();
 /// interface, and as UTF-8 into a file or a pipe. ASCII passes unchanged either way.
 /// Called once, before the first write, only when Cyrillic is to be written.
 void enableCyrillicOutput();
+
+/// The bytes that standard output writes for the UTF-8 `text`: in the locale's character
+/// set once enableCyrillicOutput() chose one, else `text` itself (a Windows console gets
+/// UTF-16 at the write). For text written past the stream, as the key wait's hint is.
+std::string outputBytes(std::string_view text);
 
 /// The error number of the read of standard input that failed, 0 while none has.
 int standardInputError();

@@ -41,6 +41,7 @@
 
 #include "console/hint_wipe.h"
 #include "console/key_wait.h"
+#include "console/standard_streams.h"
 #include "console/text.h"
 #include "keys/key_decoder.h"
 
@@ -81,9 +82,11 @@ volatile sig_atomic_t gRawOn = 0;  // raw mode was applied and has not been undo
 volatile sig_atomic_t gTaken[kMaxSignal] = {};
 bool gBracketPastes = false;  // set before the first wait, from TERM
 // The hint on the cursor's line during the wait, to write again after a stop and to wipe
-// out when a signal ends the program; set before each wait.
+// out when a signal ends the program; set before each wait, in the bytes the screen reads
+// (a handler cannot convert them), with its width on the screen.
 char gHint[kMaxHintSize] = {};
 std::size_t gHintSize = 0;
+std::size_t gHintWidth = 0;
 // How much of the paste end the handlers' leaveRawMode() could not write at once.
 volatile sig_atomic_t gPasteOffLeft = 0;
 
@@ -133,7 +136,7 @@ void wipeHint() {
   winsize size = {};
   const int columns = ioctl(gTerminal, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
   char wipe[kHintWipeCapacity];
-  writeAtOnce(wipe, hintWipe(screenWidth(std::string_view(gHint, gHintSize)), columns, wipe));
+  writeAtOnce(wipe, hintWipe(gHintWidth, columns, wipe));
 }
 
 // Whether pastes are bracketed: not on a terminal of no known type, which would show the
@@ -394,7 +397,10 @@ class TerminalKeys final : public KeySource {
     if (terminal_ >= 0) close(terminal_);
   }
 
-  void setHint(std::string_view hint) override { gHintSize = hint.copy(gHint, sizeof gHint); }
+  void setHint(std::string_view hint) override {
+    gHintSize = outputBytes(hint).copy(gHint, sizeof gHint);
+    gHintWidth = screenWidth(hint);
+  }
 
   int waitKey() override {
     if (failed_) return kNoKeyboard;

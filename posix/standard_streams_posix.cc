@@ -178,7 +178,19 @@ class OutputBytes final : public ByteSink {
   /// From now on, UTF-8 text is written in `charset`.
   void recodeInto(const char* charset) {
     recoder_ = std::make_unique<Recoder>(charset);
-    if (!recoder_->works()) recoder_.reset();
+    if (recoder_->works()) {
+      charset_ = charset;
+    } else {
+      recoder_.reset();
+    }
+  }
+
+  /// What write() would write for the whole text `utf8`, by a recoder of its own, so that
+  /// a character the stream's recoder holds back is not mixed in.
+  std::string bytesFor(std::string_view utf8) const {
+    if (recoder_ == nullptr || isAscii(utf8)) return std::string(utf8);
+    Recoder recoder(charset_.c_str());
+    return recoder.recode(utf8);
   }
 
   void write(std::string_view bytes) override {
@@ -228,6 +240,7 @@ class OutputBytes final : public ByteSink {
 
   int fd_;
   std::unique_ptr<Recoder> recoder_;
+  std::string charset_;
   char buffer_[kBufferSize] = {};
   std::size_t used_ = 0;
   int error_ = 0;
@@ -260,6 +273,10 @@ ByteSink& standardOutput() {
 
 ByteSink& standardError() {
   return errors();
+}
+
+std::string outputBytes(std::string_view text) {
+  return output().bytesFor(text);
 }
 
 void enableCyrillicOutput() {

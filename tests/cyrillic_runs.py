@@ -17,6 +17,7 @@ import unittest
 
 import banner
 import texts
+from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, wait_until_raw
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -127,6 +128,55 @@ class CharacterSets(unittest.TestCase):
         # A Russian language in a locale that is not there leaves the C locale's ASCII set.
         result = run(locale="ru_RU.NO-SUCH-SET")
         self.assertEqual(result.stdout, CYRILLIC)
+
+
+def have_pexpect():
+    import importlib.util
+    return importlib.util.find_spec("pexpect") is not None
+
+
+@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
+                     "localedef (Debian: locales) or python3-pexpect is not installed")
+class Koi8Terminal(unittest.TestCase):
+    """A KOI8-R terminal: the hint a pause writes again after a stop is in KOI8-R too,
+    though a signal handler writes it, and the key wipes it by its width."""
+
+    def test_the_hint_after_a_stop_and_fg(self):
+        folder = tempfile.TemporaryDirectory(prefix="cyrillic-locales-")
+        self.addCleanup(folder.cleanup)
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "KOI8-R",
+                        os.path.join(folder.name, "ru_RU.KOI8-R")], check=True, timeout=60)
+        saved = dict(os.environ)
+        os.environ.update(LOCPATH=folder.name, LC_ALL="ru_RU.KOI8-R")
+        try:
+            run = TerminalRun(PROGRAM)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+        self.addCleanup(run.close)
+        hint = texts.CYRILLIC_HINT.decode().encode("koi8_r")
+        run.expect(hint)
+        wait_until_raw(run)
+        run.send(b"\x1a")  # Ctrl+Z
+        run.stopped()
+        run.foreground()
+        run.expect(b"launcher: continued mode=changed")
+        wait_until_raw(run)
+        run.send(b" ")
+        day = texts.CYRILLIC_DAY.decode().encode("koi8_r")
+        run.expect(day)
+        run.send(b"15 5 1990\r")
+        run.expect(texts.CYRILLIC_LAST_VERDICT.decode().encode("koi8_r"))
+        wait_until_raw(run)
+        run.send(b" ")
+        self.assertEqual(run.ending(), ("exit=0", "kept"))
+        seen = run.seen.getvalue()
+        # Back with the pause after the stop, and wiped by the key, one blank a letter.
+        resumed = seen[seen.index(b"launcher: stopped"):seen.index(day)]
+        resumed = resumed.replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
+        self.assertIn(hint, resumed)
+        self.assertIn(b"\r" + b" " * len(texts.CYRILLIC_HINT.decode()) + b"\r", resumed)
+        self.assertNotIn(texts.CYRILLIC_HINT, seen)
 
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")

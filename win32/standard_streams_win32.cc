@@ -126,6 +126,10 @@ ByteSink& standardError() {
   return errors();
 }
 
+std::string outputBytes(std::string_view text) {
+  return std::string(text);
+}
+
 void enableCyrillicOutput() {
   // The C runtime's own buffer must be empty before bytes start to bypass it.
   std::cout.flush();
