@@ -88,9 +88,9 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
 int Console::waitKey(std::string_view hint) {
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
-  const bool showHint =
-      screen_.terminal && !hint.empty() &&
-      (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
+  const int width = columns();
+  const bool showHint = screen_.terminal && !hint.empty() &&
+                        (width == 0 || hint.size() < static_cast<std::size_t>(width));
   if (showHint) write(hint);
   out_.flush();
   const int code = keys_.waitKey();
@@ -114,6 +114,10 @@ int Console::advance() {
     in_.take();
   }
   return in_.peek();
+}
+
+int Console::columns() const {
+  return screen_.currentColumns != nullptr ? screen_.currentColumns() : screen_.columns;
 }
 
 void Console::discardTypedAhead() {

@@ -28,6 +28,9 @@ struct Screen {
   /// after it would leave a blank line (the Windows console). Terminals of the xterm kind
   /// hold the cursor at the edge instead, and a line end just moves on.
   bool wrapsAtEdge = false;
+  /// Where the width can change during a run (the page's terminal, on a phone that is
+  /// turned): asked anew each time the width matters, in place of `columns`.
+  int (*currentColumns)() = nullptr;
 };
 
 /// What one readInt() met in the input.
@@ -75,6 +78,8 @@ class Console {
   void discardTypedAhead();
   /// What the output shows on.
   const Screen& screen() const { return screen_; }
+  /// The width of a screen line now, 0 when unknown.
+  int columns() const;
 
  private:
   /// The next input byte without taking it, ByteSource::kEnd at the end.

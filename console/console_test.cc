@@ -155,6 +155,24 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
   EXPECT_EQ(t.output(), "");
 }
 
+int gColumnsNow = 0;
+
+int columnsNow() {
+  return gColumnsNow;
+}
+
+TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
+  // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
+  // pause decides, not the one the console was made with.
+  TestConsole t("", Screen{true, 80, false, &columnsNow}, {'a', 'b', 'c'});
+  for (const int width : {11, 40}) {
+    gColumnsNow = width;
+    EXPECT_EQ(t.console.columns(), width);
+    t.console.waitKey("Press a key");
+  }
+  EXPECT_EQ(t.output(), "Press a key\r           \r");
+}
+
 TEST(ReadInt, FlushesThePromptFirst) {
   // The prompt must be on screen before the program blocks on input.
   TestConsole t("5");

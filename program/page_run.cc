@@ -70,20 +70,29 @@ std::string readingLink(const BirthDate& date) {
   return link;
 }
 
-int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted) {
+int runPage(Console& console, std::string_view fragment, const PageEvents& events) {
   const std::string text = percentDecoded(fragment);
-  const Command command = parseCommandLine(words(text));
+  const std::vector<std::string_view> arguments = words(text);
+  const Command command = parseCommandLine(arguments);
+  const auto notify = [](void (*event)()) {
+    if (event != nullptr) event();
+  };
   switch (command.action) {
     case Action::kReading:
-      onAccepted(command.date);
+      notify(events.onTextBegins);
+      if (events.onAccepted != nullptr) events.onAccepted(command.date);
       return tellFortune(console, command.date);
     case Action::kImpossibleDate:
+      notify(events.onTextBegins);
       console.write(command.message);
       console.endLine();
       return kExitDataError;
     default:
       // Help, the version and words that are no date mean nothing in an address: play.
-      return runProgram(console, onAccepted);
+      if (!arguments.empty()) notify(events.onNoDate);
+      showBanner(console);
+      notify(events.onTextBegins);
+      return playGame(console, events.onAccepted);
   }
 }
 

@@ -14,11 +14,22 @@ namespace teller {
 /// "15.05.90", "01.01.06").
 std::string readingLink(const BirthDate& date);
 
+/// What the page is told during a run, each when given.
+struct PageEvents {
+  /// The date whose fortune is told, for the address to become its link.
+  DateAccepted onAccepted = nullptr;
+  /// From here on only lines of text follow, which need no fixed width: no banner stands
+  /// on the screen, or the scroll has just moved it off. Called once per run.
+  void (*onTextBegins)() = nullptr;
+  /// The fragment held words but no date; the whole game follows.
+  void (*onNoDate)() = nullptr;
+};
+
 /// One run on the browser page. `fragment` is the page address's text after '#', still
 /// percent-encoded. When it names a date in a form the command line takes ("15.05.1990",
 /// "15/5/90", "1990-05-15", "15 5 1990"), tells that date's fortune at once, with no banner
-/// and no pause, or scolds an impossible one; otherwise plays the whole game. Calls
-/// `onAccepted` with the date whose fortune is told. Returns the exit status.
-int runPage(Console& console, std::string_view fragment, DateAccepted onAccepted);
+/// and no pause, or scolds an impossible one; otherwise plays the whole game. Tells
+/// `events` what happens. Returns the exit status.
+int runPage(Console& console, std::string_view fragment, const PageEvents& events);
 
 }  // namespace teller

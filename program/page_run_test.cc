@@ -13,9 +13,21 @@ namespace teller {
 namespace {
 
 std::vector<BirthDate> gAccepted;
+// The run's console, and how much it had written when the page was told text begins.
+const TestConsole* gRunning = nullptr;
+std::vector<std::size_t> gTextBeganAt;
+int gNoDateNotes = 0;
 
 void recordAccepted(const BirthDate& date) {
   gAccepted.push_back(date);
+}
+
+void recordTextBegins() {
+  gTextBeganAt.push_back(gRunning->output().size());
+}
+
+void recordNoDate() {
+  ++gNoDateNotes;
 }
 
 struct PageResult {
@@ -23,16 +35,25 @@ struct PageResult {
   std::string output;
   std::size_t waits = 0;
   std::vector<BirthDate> accepted;
+  std::vector<std::size_t> textBeganAt;
+  int noDateNotes = 0;
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
   gAccepted.clear();
+  gTextBeganAt.clear();
+  gNoDateNotes = 0;
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
+  gRunning = &t;
   PageResult result;
-  result.status = runPage(t.console, fragment, recordAccepted);
+  result.status =
+      runPage(t.console, fragment, PageEvents{recordAccepted, recordTextBegins, recordNoDate});
+  gRunning = nullptr;
   result.output = t.output();
   result.waits = t.keys.waits();
   result.accepted = gAccepted;
+  result.textBeganAt = gTextBeganAt;
+  result.noDateNotes = gNoDateNotes;
   return result;
 }
 
@@ -56,6 +77,8 @@ TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
     EXPECT_EQ(r.output, fortuneOf(date)) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
     EXPECT_EQ(r.waits, 0U) << fragment;
+    EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{0}) << fragment;
+    EXPECT_EQ(r.noDateNotes, 0) << fragment;
     ASSERT_EQ(r.accepted.size(), 1U) << fragment;
     expectDate(r.accepted[0], date);
   }
@@ -73,15 +96,31 @@ TEST(PageLink, ScoldsAnImpossibleDate) {
   EXPECT_EQ(r.output, "Pridurok! V fevrale net stol'ko dney!\n");
   EXPECT_EQ(r.status, kExitDataError);
   EXPECT_TRUE(r.accepted.empty());
+  EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{0});
+  EXPECT_EQ(r.noDateNotes, 0);
 }
 
 TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
   TestConsole bannerOnly("", Screen{true, 80, false});
   printBanner(bannerOnly.console);
   const std::string banner = bannerOnly.output();
-  for (const char* fragment : {"", "hello", "--help", "--version", "15.05", "%"}) {
+  // The banner, its pause's hint wiped out, and the scroll: text begins after them.
+  const std::string hint = "Nagmite lubuu klavishu...";
+  const std::string hintWiped = hint + "\r" + std::string(hint.size(), ' ') + "\r";
+  const std::size_t bannerShown = banner.size() + hintWiped.size() + kScrollLines;
+  struct NoDateCase {
+    const char* fragment;
+    int notes;  // a fragment that holds words, none of them a date, is noted
+  };
+  for (const NoDateCase& c :
+       {NoDateCase{"", 0}, NoDateCase{"%20", 0}, NoDateCase{"hello", 1}, NoDateCase{"--help", 1},
+        NoDateCase{"--version", 1}, NoDateCase{"15.05", 1}, NoDateCase{"%", 1}}) {
+    const char* fragment = c.fragment;
     const PageResult r = runOnPage(fragment, "32 5 1990\n15 5 90\n");
     EXPECT_EQ(r.output.substr(0, banner.size()), banner) << fragment;
+    EXPECT_EQ(r.noDateNotes, c.notes) << fragment;
+    EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{bannerShown}) << fragment;
+    EXPECT_EQ(r.output.substr(bannerShown, 7), "Vvedite") << fragment;
     EXPECT_NE(r.output.find("Poshel v gopu!"), std::string::npos) << fragment;
     EXPECT_EQ(r.waits, 2U) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;

@@ -20,10 +20,17 @@ constexpr std::string_view kKeyHint = "Nagmite lubuu klavishu...";
 }  // namespace
 
 int runProgram(Console& console, DateAccepted onAccepted) {
+  showBanner(console);
+  return playGame(console, onAccepted);
+}
+
+void showBanner(Console& console) {
   printBanner(console);
   console.waitKey(kKeyHint);
   console.scroll();
+}
 
+int playGame(Console& console, DateAccepted onAccepted) {
   const std::optional<BirthDate> date = askBirthDate(console);
   if (!date) {
     // Leave the shell prompt on a line of its own after the unanswered prompt.
