@@ -316,7 +316,8 @@ function startRun() {
   pictureNote.textContent = '';
   showingText = false;
   term.options.screenReaderMode = false;
-  term.reset();
+  // A fresh terminal needs no reset: the first run starts the sooner.
+  if (term.buffer.active.length > term.rows || term.buffer.active.cursorY > 0) term.reset();
   fit();
   term.focus();
 }
