@@ -61,6 +61,7 @@ const TEXT_FONT = 16;
 const FONT = 'monospace';
 const SMALLEST_FONT = 4;
 const MARGIN = 8;
+const metrics = new OffscreenCanvas(1, 1).getContext('2d');
 
 const box = document.getElementById('terminal');
 const controls = document.getElementById('controls');
@@ -92,45 +93,45 @@ function makeRoomForScrollBar() {
   box.style.width = `${screenBox().width + scrollBarWidth()}px`;
 }
 
-// Before the terminal exists: the font for 80 by 25 from the width of a monospace letter,
-// so that it opens at about its size.
+// A cell's size at a font size, found as xterm finds it (the font's box for a 'W'), so
+// that the page can choose the font before the terminal opens and without a trial.
+function cellAt(size) {
+  metrics.font = `${size}px ${FONT}`;
+  const letter = metrics.measureText('W');
+  const ratio = window.devicePixelRatio || 1;
+  const height = Math.ceil((letter.fontBoundingBoxAscent + letter.fontBoundingBoxDescent) * ratio);
+  return { width: letter.width, height: height / ratio };
+}
+
+// The largest font, in half pixels, at which a grid fits the space.
+function fontToFit(columns, rows, space) {
+  const unit = cellAt(100);
+  let size = Math.floor(Math.min(space.width / (columns * unit.width / 100),
+    space.height / (rows * unit.height / 100)) * 2) / 2;
+  for (; size > SMALLEST_FONT; size -= 0.5) {
+    const cell = cellAt(size);
+    if (cell.width * columns <= space.width && cell.height * rows <= space.height) break;
+  }
+  return Math.max(SMALLEST_FONT, size);
+}
+
 function firstFontGuess() {
-  const context = document.createElement('canvas').getContext('2d');
-  context.font = `100px ${FONT}`;
-  const letter = context.measureText('M').width / 100;
-  const space = room();
-  const size = Math.min(space.width / (PICTURE.columns * letter),
-    space.height / (PICTURE.rows * 1.2));
-  return Math.max(SMALLEST_FONT, Math.floor(size * 2) / 2);
+  return fontToFit(PICTURE.columns, PICTURE.rows, room());
 }
 
 function screenBox() {
   return box.querySelector('.xterm-screen').getBoundingClientRect();
 }
 
-// One cell's size at the present font; cells scale with the font.
-function cellSize() {
-  const screen = screenBox();
-  return { width: screen.width / term.cols, height: screen.height / term.rows };
-}
-
 function setFont(size) {
   if (term.options.fontSize !== size) term.options.fontSize = size;
 }
 
-// The largest font, in half pixels, at which a grid fits the space.
-function fontToFit(columns, rows, space) {
-  const cell = cellSize();
-  const size = term.options.fontSize;
-  const fit = Math.min(space.width / (columns * cell.width), space.height / (rows * cell.height));
-  return Math.floor(fit * size * 2) / 2;
-}
-
 function fitGrid(columns, rows, space) {
   if (term.cols !== columns || term.rows !== rows) term.resize(columns, rows);
-  let size = Math.max(SMALLEST_FONT, fontToFit(columns, rows, space));
+  let size = fontToFit(columns, rows, space);
   setFont(size);
-  // Cells are rounded to whole device pixels: step down until the screen fits.
+  // Should the browser round the cells otherwise, step down until the screen fits.
   while (size > SMALLEST_FONT && screenBox().width > space.width) {
     size -= 0.5;
     setFont(size);
@@ -139,7 +140,7 @@ function fitGrid(columns, rows, space) {
 
 function fitReadableText(space) {
   setFont(TEXT_FONT);
-  const cell = cellSize();
+  const cell = cellAt(TEXT_FONT);
   const columns = Math.min(PICTURE.columns, Math.max(10, Math.floor(space.width / cell.width)));
   const rows = Math.max(3, Math.floor(space.height / cell.height));
   if (term.cols !== columns || term.rows !== rows) term.resize(columns, rows);
