@@ -10,10 +10,8 @@ Without --program it builds the release preset and times build/release/fortune-t
 Needs cc, strace and /usr/bin/time (Debian packages gcc, strace, time)."""
 
 import argparse
-import os
 import pathlib
 import re
-import statistics
 import subprocess
 import sys
 

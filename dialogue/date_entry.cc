@@ -14,6 +14,7 @@ constexpr std::string_view kMonthPrompt = "Vvedite mesyaz vashego rogdenia. ";
 constexpr std::string_view kYearPrompt = "Vvedite  god  vashego  rogdenia. ";
 static_assert(kDayPrompt.size() == kMonthPrompt.size() &&
               kYearPrompt.size() == kMonthPrompt.size());
+static_assert(kMonthPrompt.size() == kPromptWidth);
 
 // What a word without digits stands for: below every day, month and year range, so each
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).

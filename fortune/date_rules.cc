@@ -7,9 +7,6 @@ namespace teller {
 
 namespace {
 
-// The latest year of birth the program believes in.
-constexpr std::int32_t kLatestYear = 2006;
-
 bool dayInRange(const BirthDate& d) {
   return d.day >= 1 && d.day <= 31;
 }
@@ -17,11 +14,13 @@ bool monthInRange(const BirthDate& d) {
   return d.month >= 1 && d.month <= 12;
 }
 bool bornAlready(const BirthDate& d) {
-  return d.year <= kLatestYear;
+  return d.year <= kThisCenturyYears.last;
 }
 bool yearPlausible(const BirthDate& d) {
-  return (d.year >= 0 && d.year <= 6) || (d.year >= 20 && d.year <= 99) ||
-         (d.year >= 1920 && d.year <= kLatestYear);
+  for (const BirthYears& years : {kLastCenturyYears, kThisCenturyYears}) {
+    if (years.holds(d.year) || years.typedShort().holds(d.year)) return true;
+  }
+  return false;
 }
 bool fitsShortMonth(const BirthDate& d) {
   const bool shortMonth = d.month == 4 || d.month == 6 || d.month == 9 || d.month == 11;

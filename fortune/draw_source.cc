@@ -30,8 +30,8 @@ int DrawSource::percent() {
 }
 
 std::int32_t scaleYear(std::int32_t year) {
-  if (year >= 1920 && year <= 1999) return year % 100;
-  if (year >= 2000 && year <= 2006) return year % 10 + 100;
+  if (kLastCenturyYears.holds(year)) return year % 100;
+  if (kThisCenturyYears.holds(year)) return year % 10 + 100;
   return year;
 }
 

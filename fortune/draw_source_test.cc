@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fortune/test_dates.h"
+
 namespace teller {
 namespace {
 
@@ -98,7 +100,6 @@ TEST(DrawFortune, DatesThatCanNeverReachANationalityStillEnd) {
 // Every date the dialogue accepts: 366 days of the year (29 February included) times 174
 // ways of typing a year.
 std::vector<BirthDate> everyAcceptedDate() {
-  constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   std::vector<int> years;
   for (int y = 0; y <= 6; ++y) years.push_back(y);
   for (int y = 20; y <= 99; ++y) years.push_back(y);

@@ -7,7 +7,7 @@ namespace teller {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kSpecialReading = {{
+constexpr std::array<std::string_view, 8> kFlatteringReading = {{
     "Sami vi scitaete, chto vi skromnyaga",
     "Na rabote ili uchebe dumaut, chto vi botanik",
     "Doma vas schitaut umnichkoi",
@@ -20,12 +20,12 @@ constexpr std::array<std::string_view, 8> kSpecialReading = {{
 
 }  // namespace
 
-bool isSpecialDate(const BirthDate& date) {
+bool isFlatteringDate(const BirthDate& date) {
   return date.day == 23 && date.month == 4 && (date.year == 1990 || date.year == 90);
 }
 
-void printSpecialReading(Console& console) {
-  for (std::string_view line : kSpecialReading) {
+void printFlatteringReading(Console& console) {
+  for (std::string_view line : kFlatteringReading) {
     console.write(line);
     console.endLine();
   }

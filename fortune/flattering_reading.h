@@ -5,11 +5,11 @@
 
 namespace teller {
 
-/// True for the one date that gets the special reading: 23 April 1990 (or 90).
-bool isSpecialDate(const BirthDate& date);
+/// True for the one date that gets the flattering reading: 23 April 1990 (or 90).
+bool isFlatteringDate(const BirthDate& date);
 
-/// Writes the special reading, a fixed and flattering one that takes the place of the
-/// drawn reading; the run ends after it.
-void printSpecialReading(Console& console);
+/// Writes the flattering reading, a fixed one that takes the place of the drawn reading;
+/// the run ends after it.
+void printFlatteringReading(Console& console);
 
 }  // namespace teller

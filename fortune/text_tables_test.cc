@@ -12,6 +12,7 @@
 
 #include "console/test_console.h"
 #include "fortune/calendar_remarks.h"
+#include "fortune/test_dates.h"
 #include "fortune/verdicts.h"
 
 namespace teller {
@@ -47,7 +48,6 @@ std::vector<std::string> lines(const std::string& text) {
 
 std::string everyRow() {
   std::string text = "== Remarks of every day, born in " + std::to_string(kPlainYear) + "\n";
-  constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= kDaysIn[month - 1]; ++day) {
       text += "-- " + std::to_string(day) + "." + std::to_string(month) + "\n";

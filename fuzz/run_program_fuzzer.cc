@@ -12,6 +12,7 @@
 
 #include "console/test_console.h"
 #include "dialogue/banner.h"
+#include "dialogue/date_entry.h"
 #include "program/run_program.h"
 
 namespace {
@@ -20,10 +21,10 @@ namespace {
 // it, then the last attempt (its three prompts and scroll, or the prompts and one line end
 // when the input ends), then the most any accepted date can earn: the most remarks of one
 // day (21 March: 213 bytes), of one year (1945: 80 bytes) and the longest reading with its
-// longest row in every table (423 bytes; the special reading is shorter).
+// longest row in every table (423 bytes; the flattering reading is shorter).
 constexpr std::size_t kBanner = std::size_t{teller::kBannerRows} * teller::kBannerWidth + 1;
 constexpr std::size_t kScroll = teller::kScrollLines;
-constexpr std::size_t kPrompts = 3 * 33;
+constexpr std::size_t kPrompts = 3 * teller::kPromptWidth;
 constexpr std::size_t kLongestEnding = 213 + 80 + 423;
 constexpr std::size_t kFixed = kBanner + kScroll + kPrompts + kScroll + kLongestEnding;
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = teller::runProgram(t.console);
   const std::string output = t.output();
 
-  require(status == teller::kExitOrdinary || status == teller::kExitSpecialReading ||
+  require(status == teller::kExitOrdinary || status == teller::kExitFlatteringReading ||
               status == teller::kExitInputEnded,
           "unknown exit status", input);
   require(t.keys.waits() <= 2, "more than two pauses", input);

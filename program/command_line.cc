@@ -7,11 +7,13 @@
 
 #include "console/decimal.h"
 #include "fortune/date_rules.h"
+#include "program/version.h"
 
 namespace teller {
 
 const std::string_view kUsage =
-    "Usage: fortune-teller [DATE | DAY MONTH YEAR]\n"
+    "Usage: " FORTUNE_TELLER_NAME
+    " [DATE | DAY MONTH YEAR]\n"
     "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"
     "date of birth and tells your fortune. Given the date, it tells the fortune at\n"
     "once, with no banner, prompts or pauses.\n"
@@ -30,15 +32,16 @@ const std::string_view kUsage =
     "ended before a date, 64 a usage error, 65 an impossible date, 74 a read or\n"
     "write error.";
 
+const std::string_view kTryHelp = "Try '" FORTUNE_TELLER_NAME " --help'.";
+
 namespace {
 
-constexpr std::string_view kProgramName = "fortune-teller: ";
 constexpr std::string_view kNotADate = "' is not a date such as 15.05.1990 or 1990-05-15";
 
 Command usageError(std::string_view problem) {
   Command command;
   command.action = Action::kUsageError;
-  command.message.append(kProgramName).append(problem);
+  command.message.append(kProgramName).append(": ").append(problem);
   return command;
 }
 

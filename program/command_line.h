@@ -27,6 +27,6 @@ Command parseCommandLine(const std::vector<std::string_view>& args);
 extern const std::string_view kUsage;
 
 /// The line that follows every usage error.
-constexpr std::string_view kTryHelp = "Try 'fortune-teller --help'.";
+extern const std::string_view kTryHelp;
 
 }  // namespace teller

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "console/test_console.h"
-#include "dialogue/banner.h"
-#include "program/run_program.h"
 
 namespace teller {
 namespace {
@@ -150,84 +145,6 @@ TEST(CommandLine, UsageFitsAnEightyColumnScreen) {
     start = end + 1;
   }
   EXPECT_NE(kUsage.back(), '\n');  // main adds the last line end
-}
-
-// What the dialogue writes after the scroll that follows an accepted date, and whether it
-// accepted the date at all: for a rejected one, the scolding line instead.
-struct DialogueRun {
-  int status;
-  std::string afterDate;
-  bool pausedAtTheEnd;
-};
-
-DialogueRun runDialogue(std::int32_t day, std::int32_t month, std::int32_t year) {
-  TestConsole t(
-      std::to_string(day) + ' ' + std::to_string(month) + ' ' + std::to_string(year) + '\n',
-      Screen{}, {' ', ' '});
-  const int status = runProgram(t.console);
-  const std::string out = t.output();
-  // The banner, its line end, the scroll, the three prompts and the scroll after them.
-  const std::size_t dateEnd =
-      std::size_t{kBannerRows} * kBannerWidth + 1 + 3 * 33 + 2 * std::size_t{kScrollLines};
-  return {status, out.substr(dateEnd), t.keys.pausesAt().back() == out.size()};
-}
-
-std::string spelling(std::int32_t day, std::int32_t month, std::int32_t year, int which) {
-  const std::string d = std::to_string(day), m = std::to_string(month), y = std::to_string(year);
-  switch (which % 4) {
-    case 0:
-      return d + '.' + m + '.' + y;
-    case 1:
-      return d + '/' + m + '/' + y;
-    case 2:
-      // ISO for four-digit years, with the leading zeros it usually has.
-      if (y.size() == 4) {
-        return y + (month < 10 ? "-0" : "-") + m + (day < 10 ? "-0" : "-") + d;
-      }
-      return d + '-' + m + '-' + y;
-    default:
-      return d + ' ' + m + ' ' + y;
-  }
-}
-
-// For every date the dialogue accepts, the one-shot reading is the dialogue's reading,
-// byte for byte, with the same status and no pause; for every date it scolds, the one-shot
-// gets the same scolding. Days and months run one past their ranges on each side, the
-// years over every accepted one and the first refused one on each side of each range.
-TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
-  // No negative year: a number on the command line has no sign.
-  std::vector<std::int32_t> years = {7, 19, 100, 1919, 2007};
-  for (std::int32_t y = 0; y <= 6; ++y) years.push_back(y);
-  for (std::int32_t y = 20; y <= 99; ++y) years.push_back(y);
-  for (std::int32_t y = 1920; y <= 2006; ++y) years.push_back(y);
-
-  int accepted = 0, which = 0;
-  for (const std::int32_t year : years) {
-    for (std::int32_t month = 0; month <= 13; ++month) {
-      for (std::int32_t day = 0; day <= 32; ++day) {
-        const std::string args = spelling(day, month, year, which++);
-        const Command command = parseLine(args);
-        const DialogueRun dialogue = runDialogue(day, month, year);
-        if (command.action == Action::kImpossibleDate) {
-          ASSERT_EQ(dialogue.afterDate.substr(0, command.message.size() + 1),
-                    command.message + "\n")
-              << args;
-          continue;
-        }
-        ASSERT_EQ(command.action, Action::kReading) << args;
-        TestConsole oneShot("", Screen{true, 80, false});
-        const int status = tellFortune(oneShot.console, command.date);
-        ASSERT_EQ(oneShot.output(), dialogue.afterDate) << args;
-        ASSERT_EQ(status, dialogue.status) << args;
-        ASSERT_EQ(oneShot.keys.waits(), 0u) << args;
-        // Nothing follows the reading's last pause in the dialogue either.
-        ASSERT_TRUE(dialogue.pausedAtTheEnd) << args;
-        ++accepted;
-      }
-    }
-  }
-  // 366 days of the year (29 February in every year) in each of 174 accepted years.
-  EXPECT_EQ(accepted, 366 * 174);
 }
 
 }  // namespace

@@ -74,26 +74,25 @@ int runPage(Console& console, std::string_view fragment, const PageEvents& event
   const std::string text = percentDecoded(fragment);
   const std::vector<std::string_view> arguments = words(text);
   const Command command = parseCommandLine(arguments);
-  const auto notify = [](void (*event)()) {
-    if (event != nullptr) event();
+  const auto notify = [](const std::function<void()>& event) {
+    if (event) event();
   };
-  switch (command.action) {
-    case Action::kReading:
-      notify(events.onTextBegins);
-      if (events.onAccepted != nullptr) events.onAccepted(command.date);
-      return tellFortune(console, command.date);
-    case Action::kImpossibleDate:
-      notify(events.onTextBegins);
-      console.write(command.message);
-      console.endLine();
-      return kExitDataError;
-    default:
-      // Help, the version and words that are no date mean nothing in an address: play.
-      if (!arguments.empty()) notify(events.onNoDate);
-      showBanner(console);
-      notify(events.onTextBegins);
-      return playGame(console, events.onAccepted);
+  // Help, the version and words that are no date mean nothing in an address: play.
+  if (command.action != Action::kReading && command.action != Action::kImpossibleDate) {
+    if (!arguments.empty()) notify(events.onNoDate);
+    showBanner(console);
+    notify(events.onTextBegins);
+    return playGame(console, events.onAccepted);
   }
+  notify(events.onTextBegins);
+  if (command.action == Action::kImpossibleDate) {
+    // The page has one screen, so a scolding goes where the reading would have.
+    console.write(command.message);
+    console.endLine();
+    return kExitDataError;
+  }
+  if (events.onAccepted) events.onAccepted(command.date);
+  return tellFortune(console, command.date);
 }
 
 }  // namespace teller

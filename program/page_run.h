@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,12 @@ std::string readingLink(const BirthDate& date);
 /// What the page is told during a run, each when given.
 struct PageEvents {
   /// The date whose fortune is told, for the address to become its link.
-  DateAccepted onAccepted = nullptr;
+  DateAccepted onAccepted;
   /// From here on only lines of text follow, which need no fixed width: no banner stands
   /// on the screen, or the scroll has just moved it off. Called once per run.
-  void (*onTextBegins)() = nullptr;
+  std::function<void()> onTextBegins;
   /// The fragment held words but no date; the whole game follows.
-  void (*onNoDate)() = nullptr;
+  std::function<void()> onNoDate;
 };
 
 /// One run on the browser page. `fragment` is the page address's text after '#', still

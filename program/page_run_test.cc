@@ -12,48 +12,26 @@
 namespace teller {
 namespace {
 
-std::vector<BirthDate> gAccepted;
-// The run's console, and how much it had written when the page was told text begins.
-const TestConsole* gRunning = nullptr;
-std::vector<std::size_t> gTextBeganAt;
-int gNoDateNotes = 0;
-
-void recordAccepted(const BirthDate& date) {
-  gAccepted.push_back(date);
-}
-
-void recordTextBegins() {
-  gTextBeganAt.push_back(gRunning->output().size());
-}
-
-void recordNoDate() {
-  ++gNoDateNotes;
-}
-
 struct PageResult {
   int status = -1;
   std::string output;
   std::size_t waits = 0;
   std::vector<BirthDate> accepted;
+  /// How much had been written each time the page was told that text begins.
   std::vector<std::size_t> textBeganAt;
   int noDateNotes = 0;
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
-  gAccepted.clear();
-  gTextBeganAt.clear();
-  gNoDateNotes = 0;
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
-  gRunning = &t;
   PageResult result;
-  result.status =
-      runPage(t.console, fragment, PageEvents{recordAccepted, recordTextBegins, recordNoDate});
-  gRunning = nullptr;
+  PageEvents events;
+  events.onAccepted = [&result](const BirthDate& date) { result.accepted.push_back(date); };
+  events.onTextBegins = [&result, &t] { result.textBeganAt.push_back(t.output().size()); };
+  events.onNoDate = [&result] { ++result.noDateNotes; };
+  result.status = runPage(t.console, fragment, events);
   result.output = t.output();
   result.waits = t.keys.waits();
-  result.accepted = gAccepted;
-  result.textBeganAt = gTextBeganAt;
-  result.noDateNotes = gNoDateNotes;
   return result;
 }
 
@@ -84,10 +62,10 @@ TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
   }
 }
 
-TEST(PageLink, GivesTheSpecialReadingForTheSpecialDate) {
+TEST(PageLink, GivesTheFlatteringReadingForTheFlatteringDate) {
   const PageResult r = runOnPage("23.04.1990");
   EXPECT_EQ(r.output, fortuneOf({23, 4, 1990}));
-  EXPECT_EQ(r.status, kExitSpecialReading);
+  EXPECT_EQ(r.status, kExitFlatteringReading);
   EXPECT_EQ(r.waits, 0U);
 }
 

@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "console/standard_streams.h"
 #include "program/exit_status.h"
+#include "program/version.h"
 
 namespace teller {
 
@@ -24,7 +25,7 @@ std::unique_ptr<KeySource> pauseKeys(const Screen& screen) {
 
 // One line on standard error, as the tools of the shell name their failures.
 void complain(const char* what, int error) {
-  std::cerr << "fortune-teller: " << what << " error: " << std::strerror(error) << '\n';
+  std::cerr << kProgramName << ": " << what << " error: " << std::strerror(error) << '\n';
 }
 
 }  // namespace

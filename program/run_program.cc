@@ -19,7 +19,7 @@ constexpr std::string_view kKeyHint = "Nagmite lubuu klavishu...";
 
 }  // namespace
 
-int runProgram(Console& console, DateAccepted onAccepted) {
+int runProgram(Console& console, const DateAccepted& onAccepted) {
   showBanner(console);
   return playGame(console, onAccepted);
 }
@@ -30,15 +30,15 @@ void showBanner(Console& console) {
   console.scroll();
 }
 
-int playGame(Console& console, DateAccepted onAccepted) {
+int playGame(Console& console, const DateAccepted& onAccepted) {
   const std::optional<BirthDate> date = askBirthDate(console);
   if (!date) {
     // Leave the shell prompt on a line of its own after the unanswered prompt.
     console.endLine();
-    return console.failed() ? kExitIoError : kExitInputEnded;
+    return kExitInputEnded;
   }
 
-  if (onAccepted != nullptr) onAccepted(*date);
+  if (onAccepted) onAccepted(*date);
   const int status = tellFortune(console, *date);
   console.waitKey(kKeyHint);
   // Keys typed after the last one (a paste, a key held down) would otherwise be read by
@@ -49,9 +49,9 @@ int playGame(Console& console, DateAccepted onAccepted) {
 
 int tellFortune(Console& console, const BirthDate& date) {
   printCalendarRemarks(console, date);
-  if (isSpecialDate(date)) {
-    printSpecialReading(console);
-    return kExitSpecialReading;
+  if (isFlatteringDate(date)) {
+    printFlatteringReading(console);
+    return kExitFlatteringReading;
   }
   printVerdicts(console, drawFortune(date));
   return kExitOrdinary;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/test_console.h"
 #include "dialogue/banner.h"
+#include "program/command_line.h"
+#include "program/run_command.h"
 
 namespace teller {
 namespace {
@@ -101,10 +105,13 @@ TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
   }
 }
 
-TEST(RunProgram, FailedInputEndsWithTheInputOutputStatus) {
+// The run stops asking once its input fails; the process, which owns the streams, turns the
+// status into kExitIoError.
+TEST(RunProgram, FailedInputEndsTheRunAsTheInputsEndDoes) {
   TestConsole t("15 5", Screen{}, {' ', ' '});
   t.in.failAtEnd();
-  EXPECT_EQ(runProgram(t.console), kExitIoError);
+  EXPECT_EQ(runProgram(t.console), kExitInputEnded);
+  EXPECT_TRUE(t.console.failed());
   EXPECT_EQ(t.output().substr(kBannerEnd), kScroll + kPrompts + "\n");
 }
 
@@ -140,7 +147,7 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
   }
 }
 
-TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
+TEST(RunProgram, FlatteringDateGetsTheFlatteringReadingAndStatusOne) {
   const std::string kFixedReading =
       "Sami vi scitaete, chto vi skromnyaga\n"
       "Na rabote ili uchebe dumaut, chto vi botanik\n"
@@ -152,7 +159,7 @@ TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
       "Vi samii udachlivii!                            \n";
   for (const std::string input : {"23 4 1990", "23 4 90"}) {
     const RunResult r = run(input);
-    EXPECT_EQ(r.status, kExitSpecialReading) << input;
+    EXPECT_EQ(r.status, kExitFlatteringReading) << input;
     // 23 April has no remark, so the fixed reading follows the prompts' scroll directly.
     EXPECT_EQ(r.output.substr(kBannerEnd), kScroll + kPrompts + kScroll + kFixedReading) << input;
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
@@ -161,7 +168,7 @@ TEST(RunProgram, SpecialDateGetsTheSpecialReadingAndStatusOne) {
   }
 }
 
-TEST(RunProgram, SpecialDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) {
+TEST(RunProgram, FlatteringDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) {
   // Any remark rows for 23 April would come first; there are none, and 1991 is an
   // ordinary year for that date with its year remark and drawn reading.
   const RunResult r = run("23 4 1991");
@@ -169,6 +176,94 @@ TEST(RunProgram, SpecialDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) {
   EXPECT_NE(r.output.find(kScroll + "Ti gertva revoluzii?            \nSami vi scitaete"),
             std::string::npos);
   EXPECT_EQ(r.output.find("Korvaldes Zazuvizuzida"), std::string::npos);
+}
+
+// Splits at blanks, as a shell would, and reads the words as the command line.
+Command parseWords(std::string_view line) {
+  std::vector<std::string_view> args;
+  while (!line.empty()) {
+    const std::size_t end = line.find(' ');
+    args.push_back(line.substr(0, end));
+    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+  }
+  return parseCommandLine(args);
+}
+
+// What the dialogue writes after the scroll that follows an accepted date, and whether it
+// accepted the date at all: for a rejected one, the scolding line instead.
+struct DialogueRun {
+  int status;
+  std::string afterDate;
+  bool pausedAtTheEnd;
+};
+
+DialogueRun runDialogue(std::int32_t day, std::int32_t month, std::int32_t year) {
+  TestConsole t(
+      std::to_string(day) + ' ' + std::to_string(month) + ' ' + std::to_string(year) + '\n',
+      Screen{}, {' ', ' '});
+  const int status = runProgram(t.console);
+  const std::string out = t.output();
+  // The banner, its line end, the scroll, the three prompts and the scroll after them.
+  const std::size_t dateEnd = kBannerEnd + kScroll.size() + kPrompts.size() + kScroll.size();
+  return {status, out.substr(dateEnd), t.keys.pausesAt().back() == out.size()};
+}
+
+std::string spelling(std::int32_t day, std::int32_t month, std::int32_t year, int which) {
+  const std::string d = std::to_string(day), m = std::to_string(month), y = std::to_string(year);
+  switch (which % 4) {
+    case 0:
+      return d + '.' + m + '.' + y;
+    case 1:
+      return d + '/' + m + '/' + y;
+    case 2:
+      // ISO for four-digit years, with the leading zeros it usually has.
+      if (y.size() == 4) {
+        return y + (month < 10 ? "-0" : "-") + m + (day < 10 ? "-0" : "-") + d;
+      }
+      return d + '-' + m + '-' + y;
+    default:
+      return d + ' ' + m + ' ' + y;
+  }
+}
+
+// For every date the dialogue accepts, the one-shot reading is the dialogue's reading,
+// byte for byte, with the same status and no pause; for every date it scolds, the one-shot
+// gets the same scolding. Days and months run one past their ranges on each side, the
+// years over every accepted one and the first refused one on each side of each range.
+TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
+  // No negative year: a number on the command line has no sign.
+  std::vector<std::int32_t> years = {7, 19, 100, 1919, 2007};
+  for (std::int32_t y = 0; y <= 6; ++y) years.push_back(y);
+  for (std::int32_t y = 20; y <= 99; ++y) years.push_back(y);
+  for (std::int32_t y = 1920; y <= 2006; ++y) years.push_back(y);
+
+  int accepted = 0, which = 0;
+  for (const std::int32_t year : years) {
+    for (std::int32_t month = 0; month <= 13; ++month) {
+      for (std::int32_t day = 0; day <= 32; ++day) {
+        const std::string args = spelling(day, month, year, which++);
+        const Command command = parseWords(args);
+        const DialogueRun dialogue = runDialogue(day, month, year);
+        if (command.action == Action::kImpossibleDate) {
+          ASSERT_EQ(dialogue.afterDate.substr(0, command.message.size() + 1),
+                    command.message + "\n")
+              << args;
+          continue;
+        }
+        ASSERT_EQ(command.action, Action::kReading) << args;
+        TestConsole oneShot("", Screen{true, 80, false});
+        const int status = runCommand(command, oneShot.console, [](std::string_view) {});
+        ASSERT_EQ(oneShot.output(), dialogue.afterDate) << args;
+        ASSERT_EQ(status, dialogue.status) << args;
+        ASSERT_EQ(oneShot.keys.waits(), 0u) << args;
+        // Nothing follows the reading's last pause in the dialogue either.
+        ASSERT_TRUE(dialogue.pausedAtTheEnd) << args;
+        ++accepted;
+      }
+    }
+  }
+  // 366 days of the year (29 February in every year) in each of 174 accepted years.
+  EXPECT_EQ(accepted, 366 * 174);
 }
 
 }  // namespace

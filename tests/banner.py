@@ -4,3 +4,8 @@ ROWS = 23
 WIDTH = 80
 # Written back to back, as on an 80-column screen or into a pipe, with its closing line end.
 LENGTH = ROWS * WIDTH + 1
+
+# The first and the last row, and how the next-to-last row begins (its version).
+FIRST_ROW = b"*********************************************** ****       *********************"
+LAST_ROW = b"*" * WIDTH
+LAST_ROW_START = b"v 2.3*****"

@@ -15,14 +15,16 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import banner
+import texts
 from browser_page import Browser, Site
 
 SITE = None
 NATIVE = None
 
-DAY = "Vvedite  den'  vashego rogdenia."
-MONTH = "Vvedite mesyaz vashego rogdenia."
-YEAR = "Vvedite  god  vashego  rogdenia."
+# A row of the terminal as the page shows it, with no trailing blank.
+DAY = texts.DAY.decode().rstrip()
+MONTH = texts.MONTH.decode().rstrip()
+YEAR = texts.YEAR.decode().rstrip()
 
 
 def native_output(answers):
@@ -189,14 +191,14 @@ class BrowserRuns(unittest.TestCase):
         self.answer("15", "5", "1990")
         self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading after a scolding")
 
-    def test_special_date_from_the_dialogue_and_from_its_link(self):
-        special = native_messages("23\n4\n1990\n")
+    def test_flattering_date_from_the_dialogue_and_from_its_link(self):
+        flattering = native_messages("23\n4\n1990\n")
         self.start_game()
         self.answer("23", "4", "1990")
-        self.wait_for_lines(special, "the special reading")
+        self.wait_for_lines(flattering, "the flattering reading")
         self.assertEqual(self.fragment(), "#23.04.1990")
         self.open("23.04.1990")
-        self.wait_for_lines(special, "the special reading from its link")
+        self.wait_for_lines(flattering, "the flattering reading from its link")
         self.wait_for_play_button()
 
     def test_ctrl_d_ends_the_input_and_play_again_starts_afresh(self):
@@ -273,8 +275,8 @@ class BrowserRuns(unittest.TestCase):
                     "return screen.getBoundingClientRect().right"
                     " <= document.documentElement.clientWidth;"), f"80 columns in {width} px")
                 self.assertEqual(self.browser.rows()[:banner.ROWS], self.banner)
-                sizes[width] = driver.execute_script("return getComputedStyle("
-                                                     "document.querySelector('.xterm-rows')).fontSize;")
+                sizes[width] = driver.execute_script(
+                    "return getComputedStyle(document.querySelector('.xterm-rows')).fontSize;")
         finally:
             driver.set_window_size(1024, 768)
         self.assertEqual(len(set(sizes.values())), 3, sizes)

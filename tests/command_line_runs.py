@@ -12,6 +12,7 @@ import sys
 import unittest
 
 import banner
+import texts
 from terminal_driver import read_to_end, wait_for_end
 
 PROGRAM = None
@@ -20,8 +21,8 @@ MANUAL_PAGE = None
 HERE = pathlib.Path(__file__).resolve().parent
 
 # The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
-BEFORE_READING = banner.LENGTH + 23 + 3 * 33 + 23
-TRY_HELP = b"Try 'fortune-teller --help'.\n"
+BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.PROMPTS)
+TRY_HELP = texts.TRY_HELP
 
 
 def run(*args, stdin_bytes=b""):
@@ -87,7 +88,7 @@ class OneShotReadings(unittest.TestCase):
             (["15/5/90"], b"15 5 90\n"),
             (["1990-05-15"], b"15 5 1990\n"),
             (["31-12-06"], b"31 12 06\n"),
-            (["23", "4", "1990"], b"23 4 1990\n"),  # the special date: status 1
+            (["23", "4", "1990"], b"23 4 1990\n"),  # the flattering date: status 1
             (["23.04.90"], b"23 4 90\n"),
             (["1.1.0"], b"1 1 0\n"),
         ]

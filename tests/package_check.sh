@@ -80,7 +80,7 @@ check_deb() {
   fi
 
   # The installed program says exactly what the build's own says, byte for byte, with the
-  # same exit status: an ordinary reading, the special date, a scolded date, no date at all.
+  # same exit status: an ordinary reading, the flattering date, a scolded date, no date at all.
   # Each run is answers:expected status.
   local run answers status n=0
   for run in '15 5 1990\n:0' '23 4 90\n:1' '31 4 1990\n2 1 1950\n:0' '15 5:2'; do

@@ -10,13 +10,14 @@ import tempfile
 import unittest
 
 import banner
+import texts
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 
-SCROLL = b"\n" * 23
-DAY = b"Vvedite  den'  vashego rogdenia. "
-PROMPTS = DAY + b"Vvedite mesyaz vashego rogdenia. Vvedite  god  vashego  rogdenia. "
+SCROLL = b"\n" * texts.SCROLL_LINES
+DAY = texts.DAY
+PROMPTS = texts.PROMPTS
 
 
 def run(stdin_bytes, **kwargs):
@@ -67,7 +68,7 @@ class PipedRuns(unittest.TestCase):
                     SCROLL + PROMPTS + SCROLL + complaint + b"\n" + PROMPTS + SCROLL
                     + b"Sami vi scitaete, chto vi "), rest[:400])
 
-    def test_special_date(self):
+    def test_flattering_date(self):
         for answers in (b"23 4 1990\n", b"23 4 90\n"):
             with self.subTest(answers=answers):
                 result = run(answers)

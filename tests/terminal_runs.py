@@ -13,19 +13,20 @@ import termios
 import unittest
 
 import banner
+import texts
 from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
                              wait_for_end, wait_until_raw, wait_until_waiting)
 
 PROGRAM = None
 
-LAST_ROW_START = b"v 2.3*****"
-LAST_ROW = b"*" * banner.WIDTH
+LAST_ROW_START = banner.LAST_ROW_START
+LAST_ROW = banner.LAST_ROW
 BANNER_END = LAST_ROW_START + b"\r\n" + LAST_ROW  # on a terminal, 80 columns wide or not
-DAY = b"Vvedite  den'  vashego rogdenia. "
-LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
+DAY = texts.DAY
+LAST_VERDICT = texts.LAST_VERDICT
 UP = b"\x1b[A"
-HINT = b"Nagmite lubuu klavishu..."
-WIPE = b"\r" + b" " * len(HINT) + b"\r"  # the hint shown during a pause is wiped out after
+HINT = texts.HINT
+WIPE = texts.WIPE
 ESC = b"\x1b"
 CTRL_C, CTRL_BACKSLASH, CTRL_Z = b"\x03", b"\x1c", b"\x1a"
 
@@ -103,25 +104,19 @@ class TerminalRuns(unittest.TestCase):
                     self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
 
     def test_a_burst_at_a_pause_is_discarded_after_its_first_key(self):
-        with self.subTest(pause="first"):
-            run = self.reach_pause("first")
-            run.send(b" 0 0 0\r")  # Space, then an impossible date typed on at once
-            run.expect(DAY)
-            run.send(b"15 5 1990\r")
-            # Only the date typed at the prompt was read: no scolding, no second prompt.
-            self.assertNotIn(DAY, run.expect(LAST_VERDICT))
-            run.send(b" ")
-            self.assertEqual(run.ending(), ("exit=0", "kept"))
-        with self.subTest(pause="first", paste="bracketed"):
-            run = self.reach_pause("first")
-            # A terminal that brackets pastes sends one whole: one key, and nothing of it
-            # reaches the prompt.
-            run.send(b"\x1b[200~0 0 0\r\x1b[201~")
-            run.expect(DAY)
-            run.send(b"15 5 1990\r")
-            self.assertNotIn(DAY, run.expect(LAST_VERDICT))
-            run.send(b" ")
-            self.assertEqual(run.ending(), ("exit=0", "kept"))
+        # Space, then an impossible date typed on at once; or the date pasted in a terminal
+        # that brackets pastes, which sends it whole: one key, and nothing of it reaches the
+        # prompt.
+        for burst, sent in (("typed", b" 0 0 0\r"), ("paste", b"\x1b[200~0 0 0\r\x1b[201~")):
+            with self.subTest(pause="first", burst=burst):
+                run = self.reach_pause("first")
+                run.send(sent)
+                run.expect(DAY)
+                run.send(b"15 5 1990\r")
+                # Only the date typed at the prompt was read: no scolding, no second prompt.
+                self.assertNotIn(DAY, run.expect(LAST_VERDICT))
+                run.send(b" ")
+                self.assertEqual(run.ending(), ("exit=0", "kept"))
         with self.subTest(pause="last"):
             run = self.reach_pause("last")
             run.send(b"echo LEAKED\r")  # pasted at the last pause
@@ -153,19 +148,16 @@ class TerminalRuns(unittest.TestCase):
             self.assertEqual(run.ending(), ("exit=0", "kept"))
 
     def test_banner_rows_get_line_ends_on_a_wide_terminal(self):
-        for columns, breaks in ((100, True), (80, True)):
+        # 80 columns too: a terminal of the xterm kind adds no blank line after a full row.
+        for columns in (100, 80):
             with self.subTest(columns=columns):
                 run = self.run_in_terminal(columns=columns)
                 start = run.expect(LAST_ROW_START)
                 between = run.expect(LAST_ROW + b"\r\n")
                 shown = start[start.index(b"*"):] + LAST_ROW_START + between + LAST_ROW
-                if breaks:
-                    rows = shown.split(b"\r\n")
-                    self.assertEqual(len(rows), banner.ROWS)
-                    self.assertTrue(all(len(row) == banner.WIDTH for row in rows), rows)
-                else:
-                    self.assertEqual(len(shown), banner.ROWS * banner.WIDTH)
-                    self.assertNotIn(b"\n", shown)
+                rows = shown.split(b"\r\n")
+                self.assertEqual(len(rows), banner.ROWS)
+                self.assertTrue(all(len(row) == banner.WIDTH for row in rows), rows)
 
     def test_signals_during_a_pause_restore_the_terminal(self):
         for number, sig in enumerate(ENDING_SIGNALS):

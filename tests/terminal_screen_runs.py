@@ -17,18 +17,19 @@ import time
 import unittest
 
 import banner
+import texts
 from terminal_driver import TerminalRun, read_until, require_pexpect, wait_for_end
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 
-FIRST_ROW = b"*********************************************** ****       *********************"
-LAST_ROW = b"*" * banner.WIDTH
-HINT = b"Nagmite lubuu klavishu..."
-WIPE = b"\r" + b" " * len(HINT) + b"\r"
-DAY = b"Vvedite  den'  vashego rogdenia. "
-LAST_VERDICT = b"U vas est' belie i chernie polosi v gizni!"
-SCROLL = b"\r\n" * 23
+FIRST_ROW = banner.FIRST_ROW
+LAST_ROW = banner.LAST_ROW
+HINT = texts.HINT
+WIPE = texts.WIPE
+DAY = texts.DAY
+LAST_VERDICT = texts.LAST_VERDICT
+SCROLL = b"\r\n" * texts.SCROLL_LINES
 
 
 class ScreenRuns(unittest.TestCase):

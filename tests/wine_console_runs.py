@@ -14,6 +14,7 @@ import time
 import unittest
 
 import banner
+import texts
 
 COMMAND = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -21,7 +22,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 TRANSCRIPT = (HERE / "transcripts" / "15-05-1990.txt").read_text()
 BANNER_ROWS = [TRANSCRIPT[i:i + banner.WIDTH]
                for i in range(0, banner.ROWS * banner.WIDTH, banner.WIDTH)]
-DAY_PROMPT = "Vvedite  den'  vashego rogdenia."
+DAY_PROMPT = texts.DAY.decode().rstrip()
 # The last line of the reading for 15 May 1990, written just before the last pause.
 LAST_LINE = TRANSCRIPT.rstrip("\n").rsplit("\n", 1)[1]
 # Only a guard against a hung run; nothing here depends on how fast wine is.

@@ -30,7 +30,7 @@ CASES = [
     b"30 2 1990\n2 1 1950\n",
     b"15 May 1990\n2 1 1950\n",
     b"-4 +7 99999999999\n2 1 1950\n",
-    # The special date, and a near miss.
+    # The flattering date, and a near miss.
     b"23 4 1990\n",
     b"23 4 90\n",
     b"23 4 1991\n",

@@ -7,7 +7,8 @@
 # Groups:
 #   build     the compiler and build tools: enough for the program
 #   test      build, plus GoogleTest, python3 and pexpect for every test
-#   static    clang-format, clang-tidy and cppcheck (tools/static_checks.sh)
+#   static    clang-format, clang-tidy, cppcheck, shellcheck, flake8 and npm (for ESLint):
+#             tools/static_checks.sh
 #   fuzz      clang with libFuzzer, and valgrind for CI's memcheck run
 #   package   the Debian package and its check (tests/package_check.sh)
 #   windows   the Windows cross-build and its tests under wine and tmux
@@ -21,7 +22,7 @@ group_packages() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
     test) echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux ;;
-    static) echo clang-format clang-tidy cppcheck ;;
+    static) echo clang-format clang-tidy cppcheck shellcheck flake8 npm:npm ;;
     fuzz) echo clang libclang-rt-14-dev valgrind ;;
     package) echo g++ cmake ninja-build dpkg-dev file lintian man-db groff-base python3 ;;
     windows)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Formatting, clang-tidy and cppcheck over every tracked C++ file. Needs a configured build
-# folder with compile_commands.json (the debug preset writes one); fails on any finding.
+# Every language in the tree, checked the same way: formatting, clang-tidy and cppcheck
+# over the C++, shellcheck over the shell scripts, flake8 over the Python and ESLint over
+# the page's JavaScript. Needs a configured build folder with compile_commands.json (the
+# debug preset writes one) and the `static` group of tools/install-deps.sh; fails on any
+# finding.
 # Usage: tools/static_checks.sh [BUILD-FOLDER]   (default: build/debug)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,5 +31,24 @@ echo "== cppcheck"
 cppcheck --project="$build/compile_commands.json" --library=googletest \
   --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 \
   --suppress=missingIncludeSystem -i"$build" --quiet
+
+echo "== shellcheck"
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+shellcheck "${scripts[@]}"
+
+echo "== flake8 (settings in .flake8)"
+mapfile -t python < <(git ls-files '*.py')
+flake8 "${python[@]}"
+
+echo "== eslint (settings in web/eslint.config.mjs)"
+# ESLint as web/package-lock.json pins it, installed beside the config that loads its
+# rules; installed again whenever the lock changes. The page's build keeps its own copy
+# in its build folder, and may not have run yet.
+if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json; then
+  (cd web && npm ci --include=dev --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp web/package-lock.json web/node_modules/.installed-lock.json
+fi
+mapfile -t javascript < <(git ls-files 'web/*.js' 'web/*.mjs')
+(cd web && node node_modules/eslint/bin/eslint.js --max-warnings 0 "${javascript[@]#web/}")
 
 echo "static checks: clean"
