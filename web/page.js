@@ -61,7 +61,8 @@ const TEXT_FONT = 16;
 const FONT = 'monospace';
 const SMALLEST_FONT = 4;
 const MARGIN = 8;
-const metrics = new OffscreenCanvas(1, 1).getContext('2d');
+const metrics = (typeof OffscreenCanvas === 'function'
+  ? new OffscreenCanvas(1, 1) : document.createElement('canvas')).getContext('2d');
 
 const box = document.getElementById('terminal');
 const controls = document.getElementById('controls');
@@ -99,7 +100,9 @@ function cellAt(size) {
   metrics.font = `${size}px ${FONT}`;
   const letter = metrics.measureText('W');
   const ratio = window.devicePixelRatio || 1;
-  const height = Math.ceil((letter.fontBoundingBoxAscent + letter.fontBoundingBoxDescent) * ratio);
+  // A browser without the font's box gets the usual line height of a monospace font.
+  const fontBox = letter.fontBoundingBoxAscent + letter.fontBoundingBoxDescent;
+  const height = Math.ceil((Number.isFinite(fontBox) ? fontBox : size * 1.2) * ratio);
   return { width: letter.width, height: height / ratio };
 }
 
