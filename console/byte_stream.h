@@ -31,6 +31,10 @@ class ByteSource {
   virtual void take() = 0;
   /// Whether the end that peek() met is a read error rather than the input's own end.
   virtual bool failed() const = 0;
+  /// Whether the next byte is already there, not still to be typed (and shown) at a
+  /// terminal: typed ahead with an earlier answer, or in a file or a pipe. False where
+  /// the source cannot tell.
+  virtual bool waiting() { return false; }
 };
 
 }  // namespace teller

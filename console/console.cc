@@ -1,8 +1,7 @@
 #include "console/console.h"
 
-#include <string>
-
 #include "console/decimal.h"
+#include "console/hint_wipe.h"
 
 namespace teller {
 
@@ -53,13 +52,27 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   // With the prompt lost, waiting for its answer would leave the user before a blank screen.
   if (out_.failed()) return inputState_ = ReadResult::kFailed;
 
+  // On a terminal the answer shows where it is typed; one that was typed ahead or comes
+  // from elsewhere is shown here instead, so that each prompt keeps a line of its own.
+  showingAnswer_ = screen_.terminal && answerWaiting();
+  shownAnswer_.clear();
   int c = peek();
   while (c != kEnd && isBlank(c)) c = advance();
   if (c == kEnd) {
+    showingAnswer_ = false;
     inputState_ = in_.failed() ? ReadResult::kFailed : ReadResult::kEnded;
     return inputState_;
   }
+  const ReadResult result = readAnswer(c, value, separators);
+  if (showingAnswer_) {
+    write(shownAnswer_);
+    endLine();
+    showingAnswer_ = false;
+  }
+  return result;
+}
 
+ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view separators) {
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
@@ -79,7 +92,13 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   }
   // 15.05.1990: a separator with a digit after it goes the way of a blank. Any other one
   // stays for the next read, where a '-' is a sign again and a lone '.' a word.
-  if (isOneOf(c, separators) && !isDigit(advance())) heldBack_ = c;
+  // The separator is not part of the answer shown.
+  if (isOneOf(c, separators)) {
+    const bool showing = showingAnswer_;
+    showingAnswer_ = false;
+    if (!isDigit(advance())) heldBack_ = c;
+    showingAnswer_ = showing;
+  }
 
   value = number.value(negative);
   return ReadResult::kNumber;
@@ -88,16 +107,20 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
 int Console::waitKey(std::string_view hint) {
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
-  const int width = columns();
-  const bool showHint = screen_.terminal && !hint.empty() &&
-                        (width == 0 || hint.size() < static_cast<std::size_t>(width));
+  if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
+  const bool showHint =
+      screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
+      (screen_.columns == 0 || hint.size() < static_cast<std::size_t>(screen_.columns));
   if (showHint) write(hint);
   out_.flush();
+  keys_.setHint(showHint ? hint : std::string_view());
   const int code = keys_.waitKey();
+  keys_.setHint({});
   if (showHint) {
-    write("\r");
-    write(std::string(hint.size(), ' '));
-    write("\r");
+    // The width again: the screen may have been narrowed during the pause.
+    if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
+    char wipe[kHintWipeCapacity];
+    write(std::string_view(wipe, hintWipe(hint.size(), screen_.columns, wipe)));
     out_.flush();
   }
   return code;
@@ -108,6 +131,15 @@ int Console::peek() {
 }
 
 int Console::advance() {
+  if (showingAnswer_) {
+    // Shown as a terminal echoes what is typed: a control character as ^ and a letter.
+    const int c = peek();
+    if (c < 0x20 || c == 0x7f) {
+      shownAnswer_.append(1, '^').append(1, static_cast<char>(c ^ 0x40));
+    } else {
+      shownAnswer_ += static_cast<char>(c);
+    }
+  }
   if (heldBack_ != kEnd) {
     heldBack_ = kEnd;
   } else {
@@ -116,8 +148,17 @@ int Console::advance() {
   return in_.peek();
 }
 
-int Console::columns() const {
-  return screen_.currentColumns != nullptr ? screen_.currentColumns() : screen_.columns;
+bool Console::answerWaiting() {
+  for (;;) {
+    if (heldBack_ == kEnd && !in_.waiting()) return false;
+    const int c = peek();
+    if (c == kEnd || !isBlank(c)) return c != kEnd;
+    if (heldBack_ != kEnd) {
+      heldBack_ = kEnd;
+    } else {
+      in_.take();
+    }
+  }
 }
 
 void Console::discardTypedAhead() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/byte_stream.h"
@@ -18,6 +19,10 @@ class KeySource {
   /// reads the keyboard later (the shell, once the program has ended). Without a keyboard,
   /// or where each waitKey() already does this itself, nothing.
   virtual void discardTypedAhead() {}
+  /// Says what stands on the cursor's line during the waits from now on (empty: nothing),
+  /// so that a terminal's wait can write it again after the program was stopped and
+  /// brought back, and wipe it out when a signal ends the program. Elsewhere, nothing.
+  virtual void setHint(std::string_view /*hint*/) {}
 };
 
 /// What the program knows of the screen its output shows on.
@@ -28,9 +33,8 @@ struct Screen {
   /// after it would leave a blank line (the Windows console). Terminals of the xterm kind
   /// hold the cursor at the edge instead, and a line end just moves on.
   bool wrapsAtEdge = false;
-  /// Where the width can change during a run (the page's terminal, on a phone that is
-  /// turned): asked anew each time the width matters, in place of `columns`.
-  int (*currentColumns)() = nullptr;
+  /// Reads the width again, as a resize may have changed it; null where it cannot change.
+  int (*columnsNow)() = nullptr;
 };
 
 /// What one readInt() met in the input.
@@ -66,6 +70,8 @@ class Console {
   /// One of `separators` between its digits and the next number's is taken as a blank
   /// is, so with "." 15.05.1990 gives three numbers. Whatever else follows the digits
   /// stays for the next read. A source that failed at its end has failed, not ended.
+  /// On a terminal, an answer that is already waiting (see ByteSource::waiting) is shown
+  /// after the prompt as if typed, with a line end; a file or a pipe never gets it.
   ReadResult readInt(std::int32_t& value, std::string_view separators = {});
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
@@ -78,14 +84,16 @@ class Console {
   void discardTypedAhead();
   /// What the output shows on.
   const Screen& screen() const { return screen_; }
-  /// The width of a screen line now, 0 when unknown.
-  int columns() const;
 
  private:
   /// The next input byte without taking it, ByteSource::kEnd at the end.
   int peek();
   /// Takes the next input byte and returns the one after it.
   int advance();
+  /// The number or word that begins with `c`, for readInt().
+  ReadResult readAnswer(int c, std::int32_t& value, std::string_view separators);
+  /// Passes over the blanks already waiting; true when an answer is waiting after them.
+  bool answerWaiting();
 
   ByteSource& in_;
   ByteSink& out_;
@@ -96,6 +104,9 @@ class Console {
   /// A separator taken from the input that turned out not to stand between two numbers;
   /// the next read starts with it. ByteSource::kEnd when there is none.
   int heldBack_ = ByteSource::kEnd;
+  /// The bytes of the answer being read, kept while it is to be shown.
+  std::string shownAnswer_;
+  bool showingAnswer_ = false;
 };
 
 }  // namespace teller

@@ -26,6 +26,11 @@ class StringSource final : public ByteSource {
     if (next_ < text_.size()) ++next_;
   }
   bool failed() const override { return failAtEnd_ && next_ >= text_.size(); }
+  bool waiting() override { return next_ >= waitingFrom_; }
+
+  /// Makes the bytes from `offset` on count as already waiting, as if typed ahead with an
+  /// earlier answer (0: all of them, as from a pipe); by default none does.
+  void waitingFrom(std::size_t offset) { waitingFrom_ = offset; }
 
   /// Makes the end of the text a read error rather than the input's end.
   void failAtEnd() { failAtEnd_ = true; }
@@ -35,6 +40,7 @@ class StringSource final : public ByteSource {
  private:
   std::string text_;
   std::size_t next_ = 0;
+  std::size_t waitingFrom_ = static_cast<std::size_t>(-1);
   bool failAtEnd_ = false;
 };
 

@@ -45,13 +45,19 @@ static_assert(allRowsFit(), "every banner row fills one 80-column line");
 
 void printBanner(Console& console) {
   const Screen& screen = console.screen();
+  // On a narrower terminal a full row would wrap into noise; cut to the width, the rows
+  // keep the picture's left part whole, one row a line.
+  const std::size_t width = screen.terminal && screen.columns > 0 && screen.columns < kBannerWidth
+                                ? static_cast<std::size_t>(screen.columns)
+                                : std::size_t{kBannerWidth};
   // A terminal gets a line end after every row, so that one that reflows its text on a
   // resize keeps the rows apart; at the edge of an xterm-type screen the line end only
-  // moves on. The Windows console is already on the next line after a full row, so at
-  // exactly its width the rows go back to back there, as into a file or a pipe.
-  const bool breakRows = screen.terminal && !(screen.wrapsAtEdge && screen.columns == kBannerWidth);
+  // moves on. The Windows console is already on the next line after a row that fills
+  // it, so there rows that fill its width go back to back, as into a file or a pipe.
+  const bool breakRows =
+      screen.terminal && !(screen.wrapsAtEdge && screen.columns == static_cast<int>(width));
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    console.write(kRows[i]);
+    console.write(kRows[i].substr(0, width));
     if (breakRows && i + 1 < kRows.size()) console.endLine();
   }
   console.endLine();

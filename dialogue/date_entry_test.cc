@@ -91,5 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
         // A number cut off by the end of input still counts.
         EntryCase{"15 5 1990", {}, BirthDate{15, 5, 1990}}));
 
+// On a terminal, an answer that is already there when its prompt comes (typed with an
+// earlier one, or from a pipe) is shown after the prompt, as the terminal shows what is
+// typed, and ends its line; one typed at the prompt is left to the terminal's echo.
+TEST(DateEntry, AnswersAlreadyWaitingShowAfterTheirPromptsOnATerminal) {
+  struct Case {
+    const char* input;
+    std::size_t waitingFrom;  // where the bytes not typed at a prompt begin
+    std::string output;
+  };
+  const Case cases[] = {
+      {"15.05.1990\n", 2, kDay + kMonth + "05\n" + kYear + "1990\n" + kScroll},
+      {"15 5 1990\n", 2, kDay + kMonth + "5\n" + kYear + "1990\n" + kScroll},
+      {"15 5 1990\n", 0, kDay + "15\n" + kMonth + "5\n" + kYear + "1990\n" + kScroll},
+      // Words too, with their controls as a terminal echoes them; the input's end shows
+      // nothing.
+      {"x\x1b\x7f -5", 0, kDay + "x^[^?\n" + kMonth + "-5\n" + kYear},
+  };
+  for (const Case& c : cases) {
+    TestConsole t(c.input, Screen{true, 80, false});
+    t.in.waitingFrom(c.waitingFrom);
+    askBirthDate(t.console);
+    EXPECT_EQ(t.output(), c.output) << c.input;
+  }
+  // Into a file the same answers show nothing.
+  TestConsole file("15 5 1990\n");
+  file.in.waitingFrom(0);
+  askBirthDate(file.console);
+  EXPECT_EQ(file.output(), kPrompts + kScroll);
+}
+
 }  // namespace
 }  // namespace teller

@@ -10,9 +10,9 @@
 //   ICRNL, INLCR, IGNCR   Enter arrives as CR, as on a console.
 // ISIG stays on, so Ctrl+C, Ctrl+\ and Ctrl+Z do at a pause what they do at a prompt.
 // Output processing (OPOST) is left alone, so line ends written meanwhile still show as
-// line breaks. While raw, the terminal is asked to bracket pastes (ESC [ ? 2004 h, and
-// ESC [ ? 2004 l after), so a paste arrives as one event, which KeyDecoder reads as one key.
-// Escape sequences are decoded by KeyDecoder.
+// line breaks. While raw, a terminal whose TERM names a real terminal type is asked to
+// bracket pastes (ESC [ ? 2004 h, and ESC [ ? 2004 l after), so a paste arrives as one
+// event, which KeyDecoder reads as one key. Escape sequences are decoded by KeyDecoder.
 //
 // Every way out of a wait puts the saved mode back: the normal end, and every signal whose
 // default action ends the process (the mode is restored, then the signal's default action
@@ -20,17 +20,26 @@
 // the process is in the foreground again, also after a stop it could not catch (SIGSTOP).
 // A wait in a background job never touches the terminal: it polls until it is brought to
 // the foreground, and its signals keep their default actions, so it stays killable.
+//
+// No handler waits for the terminal: with its output stalled (Ctrl+S, a frozen emulator, a
+// stuck link) a blocking write would hold every ending signal up. The mode goes back
+// first, and whatever the handlers write (the paste brackets, the hint) goes only as far
+// as the terminal takes it at once.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 
+#include "console/hint_wipe.h"
 #include "console/key_wait.h"
 #include "keys/key_decoder.h"
 
@@ -69,11 +78,39 @@ termios gSavedMode;
 termios gRawMode;
 volatile sig_atomic_t gRawOn = 0;  // raw mode was applied and has not been undone
 volatile sig_atomic_t gTaken[kMaxSignal] = {};
+bool gBracketPastes = false;  // set before the first wait, from TERM
+// The hint on the cursor's line during the wait, to write again after a stop and to wipe
+// out when a signal ends the program; set before each wait.
+char gHint[kMaxHintSize] = {};
+std::size_t gHintSize = 0;
+// How much of the paste end the handlers' leaveRawMode() could not write at once.
+volatile sig_atomic_t gPasteOffLeft = 0;
 
 bool inForeground() {
   return tcgetpgrp(gTerminal) == getpgrp();
 }
 
+// Writes what the terminal takes without waiting and drops the rest. The descriptor is
+// made non-blocking for the write only: it is ours alone, but a read elsewhere may wait.
+// Returns how much was written. Async-signal-safe.
+std::size_t writeAtOnce(const char* text, std::size_t size) {
+  const int flags = fcntl(gTerminal, F_GETFL);
+  if (flags < 0) return 0;
+  const bool blocking = (flags & O_NONBLOCK) == 0;
+  if (blocking && fcntl(gTerminal, F_SETFL, flags | O_NONBLOCK) != 0) return 0;
+  std::size_t written = 0;
+  while (written < size) {
+    const ssize_t done = write(gTerminal, text + written, size - written);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) break;
+    written += static_cast<std::size_t>(done);
+  }
+  if (blocking) fcntl(gTerminal, F_SETFL, flags);
+  return written;
+}
+
+// Writes all of it, waiting for the terminal as long as it takes; only for the main flow,
+// with no signal of ours held.
 void writeAll(const char* text, std::size_t size) {
   while (size > 0) {
     const ssize_t done = write(gTerminal, text, size);
@@ -84,10 +121,46 @@ void writeAll(const char* text, std::size_t size) {
   }
 }
 
-template <std::size_t N>
-void writeText(const char (&text)[N]) {
-  writeAll(text, N - 1);
+// The hint again, after the shell has had the screen (a stop, then `fg`).
+void rewriteHint() {
+  if (gHintSize > 0) writeAtOnce(gHint, gHintSize);
 }
+
+// Takes the hint off the screen as it is now wide, before the shell has the screen.
+void wipeHint() {
+  if (gHintSize == 0) return;
+  winsize size = {};
+  const int columns = ioctl(gTerminal, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  char wipe[kHintWipeCapacity];
+  writeAtOnce(wipe, hintWipe(gHintSize, columns, wipe));
+}
+
+// Whether pastes are bracketed: not on a terminal of no known type, which would show the
+// request as text.
+bool knowsPasteBrackets() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr) return false;
+  const std::string_view name = type;
+  return !name.empty() && name != "dumb" && name != "unknown";
+}
+
+// Blocks SIGTTOU for its life: a mode change or a write racing with a move to the
+// background must not stop us.
+class TtouHeld {
+ public:
+  TtouHeld() {
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &previous_);
+  }
+  ~TtouHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  TtouHeld(const TtouHeld&) = delete;
+  TtouHeld& operator=(const TtouHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 // Calls `act` with every signal whose default action ends the process, the real-time ones
 // (whose numbers are only known at run time) included. Async-signal-safe.
@@ -136,6 +209,7 @@ extern "C" void onStop(int sig);
 // mode found may well be our own. Async-signal-safe.
 bool enterRawMode() {
   if (!inForeground()) return false;
+  const TtouHeld held;
   if (!gRawOn) {
     if (tcgetattr(gTerminal, &gSavedMode) != 0) return false;
     gRawMode = gSavedMode;
@@ -147,29 +221,30 @@ bool enterRawMode() {
   // TCSANOW, not TCSAFLUSH: a key typed before the pause began must end it at once.
   if (tcsetattr(gTerminal, TCSANOW, &gRawMode) != 0) return false;
   gRawOn = 1;
-  writeText(kPasteOn);
+  gPasteOffLeft = 0;  // a paste end cut short before a stop is superseded by this start
+  if (gBracketPastes) writeAtOnce(kPasteOn, sizeof kPasteOn - 1);
   forEachEndingSignal([](int sig) { takeOver(sig, onEndingSignal); });
   takeOver(SIGTSTP, onStop);
   return true;
 }
 
 // Gives the terminal its saved mode back, but only from the foreground: a background job
-// must not set the mode of the job that now owns the terminal. SIGTTOU is blocked so that
-// a restore racing with a move to the background cannot stop us. Async-signal-safe.
-void leaveRawMode() {
+// must not set the mode of the job that now owns the terminal. The mode goes first, so
+// that a stalled terminal gets it back even if not a byte more can be written; when
+// `wipe`, the hint is then taken off the screen. Async-signal-safe.
+void leaveRawMode(bool wipe) {
   if (!gRawOn) return;
   gRawOn = 0;
   forEachEndingSignal(giveBack);
   giveBack(SIGTSTP);
   if (!inForeground()) return;
-  sigset_t ttou;
-  sigemptyset(&ttou);
-  sigaddset(&ttou, SIGTTOU);
-  sigset_t previous;
-  sigprocmask(SIG_BLOCK, &ttou, &previous);
-  writeText(kPasteOff);
+  const TtouHeld held;
   tcsetattr(gTerminal, TCSANOW, &gSavedMode);
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  if (wipe) wipeHint();
+  if (gBracketPastes) {
+    constexpr std::size_t kSize = sizeof kPasteOff - 1;
+    gPasteOffLeft = static_cast<sig_atomic_t>(kSize - writeAtOnce(kPasteOff, kSize));
+  }
 }
 
 void unblock(int sig) {
@@ -180,7 +255,7 @@ void unblock(int sig) {
 }
 
 extern "C" void onEndingSignal(int sig) {
-  leaveRawMode();
+  leaveRawMode(true);
   // Die by the signal itself, so that whoever started us sees how we ended.
   signal(sig, SIG_DFL);
   unblock(sig);
@@ -189,20 +264,31 @@ extern "C" void onEndingSignal(int sig) {
 
 extern "C" void onStop(int) {
   const int savedErrno = errno;
-  leaveRawMode();  // SIGTSTP and the ending signals have their default actions again
+  leaveRawMode(true);  // SIGTSTP and the ending signals have their default actions again
   // Stopped, we must stay killable: nothing but SIGCONT stays blocked meanwhile.
   sigset_t set = handledSignals();
   sigdelset(&set, SIGCONT);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
   raise(SIGTSTP);  // stops here until SIGCONT, or does nothing in an orphaned group
   sigprocmask(SIG_BLOCK, &set, nullptr);
-  enterRawMode();
+  if (enterRawMode()) rewriteHint();
   errno = savedErrno;
+}
+
+// Whether the terminal is still in our raw mode, which nobody else has changed since.
+bool stillRaw() {
+  termios now;
+  return tcgetattr(gTerminal, &now) == 0 && now.c_lflag == gRawMode.c_lflag &&
+         now.c_iflag == gRawMode.c_iflag;
 }
 
 extern "C" void onContinue(int) {
   const int savedErrno = errno;
-  enterRawMode();
+  // Raw mode and the hint come back only if the shell had the terminal meanwhile (back
+  // from the background, or after a stop we could not catch): a stray SIGCONT, or a
+  // burst of them, writes nothing.
+  const bool showing = gRawOn && inForeground() && stillRaw();
+  if (!showing && enterRawMode()) rewriteHint();
   errno = savedErrno;
 }
 
@@ -239,9 +325,19 @@ class RawMode {
   }
 
   ~RawMode() {
-    const SignalsHeld held;
-    leaveRawMode();
-    sigaction(SIGCONT, &previousContinue_, nullptr);
+    {
+      const SignalsHeld held;
+      leaveRawMode(false);
+      sigaction(SIGCONT, &previousContinue_, nullptr);
+    }
+    // With our handlers gone, the rest of the paste end may wait for a stalled terminal:
+    // an ending signal now ends the program at once.
+    if (gPasteOffLeft > 0) {
+      constexpr std::size_t kSize = sizeof kPasteOff - 1;
+      const std::size_t left = static_cast<std::size_t>(gPasteOffLeft);
+      gPasteOffLeft = 0;
+      writeAll(kPasteOff + (kSize - left), left);
+    }
   }
 
   RawMode(const RawMode&) = delete;
@@ -297,6 +393,8 @@ class TerminalKeys final : public KeySource {
     if (terminal_ >= 0) close(terminal_);
   }
 
+  void setHint(std::string_view hint) override { gHintSize = hint.copy(gHint, sizeof gHint); }
+
   int waitKey() override {
     if (failed_) return kNoKeyboard;
     if (terminal_ < 0 && !open()) return fail();
@@ -330,6 +428,7 @@ class TerminalKeys final : public KeySource {
     // would otherwise land on descriptor 1 and receive the program's output.
     terminal_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
     close(fd);
+    gBracketPastes = knowsPasteBrackets();
     return terminal_ >= 0;
   }
 

@@ -5,11 +5,22 @@
 
 namespace teller {
 
+namespace {
+
+int outputColumns() {
+  winsize size = {};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+}  // namespace
+
 Screen outputScreen() {
   Screen screen;
   screen.terminal = isatty(STDOUT_FILENO) != 0;
-  winsize size = {};
-  if (screen.terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) screen.columns = size.ws_col;
+  if (screen.terminal) {
+    screen.columns = outputColumns();
+    screen.columnsNow = outputColumns;
+  }
   return screen;
 }
 

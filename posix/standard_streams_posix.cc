@@ -57,6 +57,14 @@ class InputBytes final : public ByteSource {
 
   bool failed() const override { return error_ != 0; }
 
+  // What the terminal has not shown as typed: the rest of a line already read, or anything
+  // from a file or a pipe, which no terminal shows.
+  bool waiting() override {
+    if (next_ < end_) return true;
+    if (fromTerminal_ < 0) fromTerminal_ = isatty(STDIN_FILENO) ? 1 : 0;
+    return fromTerminal_ == 0;
+  }
+
   int error() const { return error_; }
 
  private:
@@ -64,6 +72,7 @@ class InputBytes final : public ByteSource {
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   int error_ = 0;
+  int fromTerminal_ = -1;  // not yet known
 };
 
 class OutputBytes final : public ByteSink {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "console/decimal.h"
 #include "fortune/date_rules.h"
@@ -45,9 +46,60 @@ Command usageError(std::string_view problem) {
   return command;
 }
 
+// How many bytes of a whole UTF-8 character start `text`, 0 when none does. The C1
+// controls (U+0080 to U+009F) count as none, as some terminals act on them.
+std::size_t utf8CharacterSize(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t size = 0;
+  unsigned char low = 0x80, high = 0xbf;  // the second byte's range
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    size = 2;
+    if (lead == 0xc2) low = 0xa0;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    size = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;  // no surrogates
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    size = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;  // nothing beyond U+10FFFF
+  }
+  if (size == 0 || text.size() < size || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < size; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+  }
+  return size;
+}
+
+// An argument as a message quotes it: control characters and bytes that are no UTF-8
+// written as escapes (\n, \033, \377), so that it stays on one line and cannot steer the
+// terminal that shows the message.
+std::string shown(std::string_view argument) {
+  std::string text;
+  while (!argument.empty()) {
+    const unsigned char c = static_cast<unsigned char>(argument.front());
+    std::size_t size = c >= 0x20 && c < 0x7f ? 1 : c >= 0x80 ? utf8CharacterSize(argument) : 0;
+    if (size > 0) {
+      text.append(argument.substr(0, size));
+    } else if (c == '\n' || c == '\t' || c == '\r') {
+      size = 1;
+      text.append(c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\r");
+    } else {
+      size = 1;
+      const char octal[] = {'\\', static_cast<char>('0' + (c >> 6)),
+                            static_cast<char>('0' + ((c >> 3) & 7)),
+                            static_cast<char>('0' + (c & 7))};
+      text.append(octal, sizeof octal);
+    }
+    argument.remove_prefix(size);
+  }
+  return text;
+}
+
 Command usageError(std::string_view before, std::string_view argument, std::string_view after) {
   std::string problem(before);
-  problem.append(argument).append(after);
+  problem.append(shown(argument)).append(after);
   return usageError(problem);
 }
 

@@ -91,6 +91,8 @@ TEST(CommandLine, ImpossibleDatesGetTheirScolding) {
       {"15-05-19900", "Ti eshe ne rodilsya. Poshel von!"},
       // Beyond 32 bits is the largest 32-bit number, as at the prompts.
       {"15.5.99999999999999999999", "Ti eshe ne rodilsya. Poshel von!"},
+      {"15.5.4294967296", "Ti eshe ne rodilsya. Poshel von!"},  // 2^32, not year 0
+      {"01990-05-15", "Poshel v gopu! Takogo ne bivaet!"},      // five digits: not ISO
   };
   for (const Case& c : cases) {
     const Command command = parseLine(c.line);
@@ -119,6 +121,21 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"15", "5"}, "fortune-teller: '15 5' is not a date such as 15.05.1990 or 1990-05-15"},
       {{"15.5.1990", "x"}, "fortune-teller: unexpected argument 'x'"},
       {{"1", "2", "3", "4"}, "fortune-teller: unexpected argument '4'"},
+      // Quoted arguments stay on one line and cannot steer the terminal: controls and
+      // bytes that are no UTF-8 are escaped, UTF-8 characters kept.
+      {{"\x1b]2;PWNED\a\x1b[2J"},
+       "fortune-teller: '\\033]2;PWNED\\007\\033[2J' is not a date such as 15.05.1990 or "
+       "1990-05-15"},
+      {{"15\n5", "1990"},
+       "fortune-teller: '15\\n5 1990' is not a date such as 15.05.1990 or "
+       "1990-05-15"},
+      {{"--x\ty\r"}, "fortune-teller: unknown option '--x\\ty\\r'"},
+      {{"15", "\xd0\x9c\xd0\xb0\xd0\xb9", "1990"},
+       "fortune-teller: the month '\xd0\x9c\xd0\xb0\xd0\xb9' is not a number"},
+      {{"15", "5", "19\xff\x7f\xc2\x9b\xd0"},
+       "fortune-teller: the year '19\\377\\177\\302\\233\\320' is not a number"},
+      {{"15.5.1990", "\xe2\x82\xac\xed\xa0\x80\xf0\x9f\x98\x80"},
+       "fortune-teller: unexpected argument '\xe2\x82\xac\\355\\240\\200\xf0\x9f\x98\x80'"},
   };
   for (const Case& c : cases) {
     const Command command = parse(c.args);

@@ -17,6 +17,8 @@ struct PageResult {
   std::string output;
   std::size_t waits = 0;
   std::vector<BirthDate> accepted;
+  // How many pauses had been at each accepted date.
+  std::vector<std::size_t> pausesBeforeAccepted;
   /// How much had been written each time the page was told that text begins.
   std::vector<std::size_t> textBeganAt;
   int noDateNotes = 0;
@@ -26,7 +28,10 @@ PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
   PageResult result;
   PageEvents events;
-  events.onAccepted = [&result](const BirthDate& date) { result.accepted.push_back(date); };
+  events.onAccepted = [&result, &t](const BirthDate& date) {
+    result.accepted.push_back(date);
+    result.pausesBeforeAccepted.push_back(t.keys.waits());
+  };
   events.onTextBegins = [&result, &t] { result.textBeganAt.push_back(t.output().size()); };
   events.onNoDate = [&result] { ++result.noDateNotes; };
   result.status = runPage(t.console, fragment, events);
@@ -49,8 +54,9 @@ void expectDate(const BirthDate& actual, const BirthDate& expected) {
 
 TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
   const BirthDate date{15, 5, 1990};
-  for (const char* fragment : {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15",
-                               "15%205%201990", "%2015.05.1990%20"}) {
+  for (const char* fragment :
+       {"15.05.1990", "15/5/1990", "15-05-1990", "1990-05-15", "15%205%201990", "%2015.05.1990%20",
+        "15%2F05%2F1990", "15%2f5%2f1990"}) {
     const PageResult r = runOnPage(fragment);
     EXPECT_EQ(r.output, fortuneOf(date)) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
@@ -82,10 +88,6 @@ TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
   TestConsole bannerOnly("", Screen{true, 80, false});
   printBanner(bannerOnly.console);
   const std::string banner = bannerOnly.output();
-  // The banner, its pause's hint wiped out, and the scroll: text begins after them.
-  const std::string hint = "Nagmite lubuu klavishu...";
-  const std::string hintWiped = hint + "\r" + std::string(hint.size(), ' ') + "\r";
-  const std::size_t bannerShown = banner.size() + hintWiped.size() + kScrollLines;
   struct NoDateCase {
     const char* fragment;
     int notes;  // a fragment that holds words, none of them a date, is noted
@@ -97,13 +99,20 @@ TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
     const PageResult r = runOnPage(fragment, "32 5 1990\n15 5 90\n");
     EXPECT_EQ(r.output.substr(0, banner.size()), banner) << fragment;
     EXPECT_EQ(r.noDateNotes, c.notes) << fragment;
-    EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{bannerShown}) << fragment;
-    EXPECT_EQ(r.output.substr(bannerShown, 7), "Vvedite") << fragment;
+    // Text begins after the banner, its pause and the scroll, with the first prompt.
+    const std::size_t firstPrompt = r.output.find("Vvedite");
+    EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{firstPrompt}) << fragment;
+    ASSERT_GT(firstPrompt, banner.size() + kScrollLines) << fragment;
+    EXPECT_EQ(r.output.substr(firstPrompt - kScrollLines, kScrollLines),
+              std::string(kScrollLines, '\n'))
+        << fragment;
     EXPECT_NE(r.output.find("Poshel v gopu!"), std::string::npos) << fragment;
     EXPECT_EQ(r.waits, 2U) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
     ASSERT_EQ(r.accepted.size(), 1U) << fragment;
     expectDate(r.accepted[0], {15, 5, 90});
+    // The page shows the reading's link as the reading begins, not after its last pause.
+    EXPECT_EQ(r.pausesBeforeAccepted, std::vector<std::size_t>{1}) << fragment;
   }
 }
 

@@ -51,31 +51,36 @@ TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
   struct Case {
     Screen screen;
     bool breaks;
+    std::size_t width;  // of each row as written
   };
   const Case cases[] = {
-      {{false, 0, false}, false},  // a file or a pipe
-      {{true, 80, false}, true},   // an xterm-type terminal holds the cursor at the edge
-      {{true, 100, false}, true}, {{true, 40, false}, true},
-      {{true, 0, false}, true},   // a terminal of unknown width
-      {{true, 80, true}, false},  // the Windows console moves on after a full row itself
-      {{true, 100, true}, true},  {{true, 132, true}, true},
+      {{false, 0, false}, false, 80},  // a file or a pipe
+      {{true, 80, false}, true, 80},   // an xterm-type terminal holds the cursor at the edge
+      {{true, 100, false}, true, 80},
+      {{true, 40, false}, true, 40},  // narrower: each row cut to
+                                      // the width, its left part
+      {{true, 0, false}, true, 80},   // a terminal of unknown width
+      {{true, 80, true}, false, 80},  // the Windows console moves on after a full row itself
+      {{true, 60, true}, false, 60},
+      {{true, 100, true}, true, 80},
+      {{true, 132, true}, true, 80},
   };
   for (const Case& c : cases) {
     const Screen& s = c.screen;
     const std::string what = std::to_string(s.terminal) + " " + std::to_string(s.columns) + " " +
                              std::to_string(s.wrapsAtEdge);
     const RunResult r = run("2 1 1950\n", s);
-    const std::size_t end =
-        kBannerEnd + (c.breaks ? std::size_t{kBannerRows} - 1 : 0);  // after its closing line end
+    const std::size_t end = std::size_t{kBannerRows} * c.width + 1 +
+                            (c.breaks ? std::size_t{kBannerRows} - 1 : 0);  // after its line end
     const std::string banner = r.output.substr(0, end);
-    EXPECT_EQ(banner.substr(0, kBannerWidth), kFirstRow) << what;
-    EXPECT_EQ(banner.substr(end - 1 - kBannerWidth), kLastRow + "\n") << what;
+    EXPECT_EQ(banner.substr(0, c.width), kFirstRow.substr(0, c.width)) << what;
+    EXPECT_EQ(banner.substr(end - 1 - c.width), kLastRow.substr(0, c.width) + "\n") << what;
     if (c.breaks) {
       std::istringstream lines(banner);
       std::string line;
       int count = 0;
       while (std::getline(lines, line)) {
-        EXPECT_EQ(line.size(), std::size_t{kBannerWidth}) << "row " << count + 1 << " at " << what;
+        EXPECT_EQ(line.size(), c.width) << "row " << count + 1 << " at " << what;
         ++count;
       }
       EXPECT_EQ(count, kBannerRows) << what;

@@ -64,6 +64,18 @@ class Options(unittest.TestCase):
         for option in listed:
             self.assertRegex(usage, rf"(?m)^ +(-h, )?{option}\b")
 
+    def test_help_names_the_statuses_the_program_gives(self):
+        usage = run("--help").stdout.decode()
+        named = usage.split("Exit status: ", 1)[1].replace("\n", " ")
+        statuses = [int(number) for number in re.findall(r"\b(\d+) [a-z]", named)]
+        with open("/dev/full", "wb") as full:
+            write_error = subprocess.run([PROGRAM, "15.05.1990"], stdout=full,
+                                         stderr=subprocess.DEVNULL, timeout=20).returncode
+        given = [run("15.05.1990").returncode, run("23.04.1990").returncode,
+                 run().returncode, run("--bogus").returncode, run("32.5.1990").returncode,
+                 write_error]
+        self.assertEqual(statuses, given)
+
     def test_usage_errors(self):
         cases = [
             (["--bogus"], b"unknown option '--bogus'"),
@@ -72,6 +84,9 @@ class Options(unittest.TestCase):
             (["15.05-1990"], b"'15.05-1990' is not a date such as 15.05.1990 or 1990-05-15"),
             (["15", "May", "1990"], b"the month 'May' is not a number"),
             (["15.05.1990", "please"], b"unexpected argument 'please'"),
+            # Shown escaped: neither the terminal's title nor its screen is touched.
+            (["\x1b]2;PWNED\a\x1b[2J"],
+             b"'\\033]2;PWNED\\007\\033[2J' is not a date such as 15.05.1990 or 1990-05-15"),
         ]
         for args, problem in cases:
             with self.subTest(args=args):

@@ -4,9 +4,13 @@ exit status. Usage: piped_runs.py PATH-TO-PROGRAM"""
 
 import os
 import pathlib
+import platform
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import banner
@@ -18,12 +22,26 @@ HERE = pathlib.Path(__file__).resolve().parent
 SCROLL = b"\n" * texts.SCROLL_LINES
 DAY = texts.DAY
 PROMPTS = texts.PROMPTS
+# The system call number of read, where this machine is known.
+READ_CALL = {"x86_64": "0", "aarch64": "63"}.get(platform.machine())
 
 
 def run(stdin_bytes, **kwargs):
     # A new session has no controlling terminal, so the pauses must return at once.
     return subprocess.run([PROGRAM], input=stdin_bytes, capture_output=True, timeout=20,
                           start_new_session=True, **kwargs)
+
+
+def wait_until_reading(pid):
+    """Waits until the process sleeps in a read of its standard input."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        with open(f"/proc/{pid}/syscall") as call:
+            fields = call.read().split()
+        if fields[0] == READ_CALL and int(fields[1], 16) == 0:
+            return
+        time.sleep(0.01)
+    raise AssertionError("the program never waited for more input")
 
 
 def after_banner(output):
@@ -119,6 +137,26 @@ class PipedRuns(unittest.TestCase):
         self.assertEqual((result.returncode, result.stderr),
                          (74, b"fortune-teller: read error: Is a directory\n"))
         self.assertEqual(result.stdout, transcript[:banner.LENGTH] + SCROLL + DAY + b"\n")
+
+    def test_read_error_after_the_date_still_counts(self):
+        # The date comes whole, then the connection is reset while the program looks for
+        # what follows it: the reading is told, and the error still decides the status.
+        transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+        with socket.create_server(("127.0.0.1", 0)) as server:
+            client = socket.create_connection(server.getsockname())
+            connection, _ = server.accept()
+            with client, connection:
+                program = subprocess.Popen([PROGRAM], stdin=client, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, start_new_session=True)
+                client.close()
+                connection.sendall(b"15 5 1990")
+                wait_until_reading(program.pid)
+                connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                connection.close()  # a reset, not an end
+                out, err = program.communicate(timeout=20)
+        self.assertEqual((program.returncode, err),
+                         (74, b"fortune-teller: read error: Connection reset by peer\n"))
+        self.assertEqual(out, transcript)
 
     def test_answers_from_a_file(self):
         with tempfile.TemporaryFile() as answers:

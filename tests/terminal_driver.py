@@ -181,15 +181,19 @@ def require_pexpect(test_name):
 
 class TerminalRun:
     """One launcher with the program in a fresh pseudo-terminal. `command` is what the
-    launcher starts (by default just the program); `options` are the launcher's."""
+    launcher starts (by default just the program); `options` are the launcher's; `term` is
+    the terminal type the program is told (None: TERM unset)."""
 
-    def __init__(self, program, columns=80, options=(), command=None):
+    def __init__(self, program, columns=80, options=(), command=None, term="xterm"):
         import pexpect
         self.pexpect = pexpect
         self.seen = io.BytesIO()
+        env = {name: value for name, value in os.environ.items() if name != "TERM"}
+        if term is not None:
+            env["TERM"] = term
         self.child = pexpect.spawn(sys.executable,
                                    [__file__, "--launch", *options, "--", *(command or [program])],
-                                   dimensions=(24, columns), timeout=10)
+                                   dimensions=(24, columns), timeout=10, env=env)
         self.child.logfile_read = self.seen
         # Every send follows what it answers, so pexpect's guard delays only slow the runs.
         self.child.delaybeforesend = None

@@ -7,9 +7,11 @@ ends. Usage: terminal_runs.py PATH-TO-PROGRAM
 import os
 import pty
 import signal
+import subprocess
 import sys
 import tempfile
 import termios
+import time
 import unittest
 
 import banner
@@ -23,6 +25,8 @@ LAST_ROW_START = banner.LAST_ROW_START
 LAST_ROW = banner.LAST_ROW
 BANNER_END = LAST_ROW_START + b"\r\n" + LAST_ROW  # on a terminal, 80 columns wide or not
 DAY = texts.DAY
+MONTH = texts.MONTH
+YEAR = texts.YEAR
 LAST_VERDICT = texts.LAST_VERDICT
 UP = b"\x1b[A"
 HINT = texts.HINT
@@ -35,7 +39,22 @@ CTRL_C, CTRL_BACKSLASH, CTRL_Z = b"\x03", b"\x1c", b"\x1a"
 ENDING_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
                   signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGXCPU,
                   signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPIPE,
-                  signal.SIGABRT, signal.SIGSYS, signal.SIGRTMIN + 1)
+                  signal.SIGABRT, signal.SIGSYS, signal.SIGRTMIN + 1, signal.SIGPWR,
+                  signal.SIGRTMAX)
+
+
+def wait_until_gone(pid, limit=5):
+    """Whether the process (not ours to wait for) has ended within `limit` seconds."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X"):
+                    return True
+        except OSError:
+            return True
+        time.sleep(0.01)
+    return False
 
 
 class TerminalRuns(unittest.TestCase):
@@ -82,6 +101,45 @@ class TerminalRuns(unittest.TestCase):
         # Not one byte of the arrow key was left for the shell.
         self.assertEqual(run.next_reader_gets(b"ok"), b"ok")
 
+    def test_pastes_are_bracketed_only_for_a_known_terminal_type(self):
+        for term in (None, "", "dumb"):
+            with self.subTest(TERM=term):
+                run = self.reach_pause("first", term=term)
+                self.finish_run(run)
+                self.assertFalse(b"\x1b[?2004" in run.seen.getvalue(), "pastes were bracketed")
+
+    def test_each_prompt_stands_on_its_own_line(self):
+        with self.subTest(typed="whole date at the first prompt"):
+            run = self.reach_pause("first")
+            run.send(b" ")
+            run.expect(DAY)
+            run.send(b"15.05.1990\r")
+            # The terminal echoes the line typed; the answers taken from it later show too.
+            self.assertEqual(run.expect(b"\r\n" * 23),
+                             b"15.05.1990\r\n" + MONTH + b"05\r\n" + YEAR + b"1990")
+            run.send(b" ")
+            self.assertEqual(run.ending(), ("exit=0", "kept"))
+        with self.subTest(typed="the year at its own prompt"):
+            run = self.reach_pause("first")
+            run.send(b" ")
+            run.expect(DAY)
+            run.send(b"15 5\r")
+            run.expect(YEAR)
+            run.send(b"1990\r")
+            run.expect(LAST_VERDICT)
+            # The year shows once, as the terminal echoed it.
+            self.assertIn(DAY + b"15 5\r\n" + MONTH + b"5\r\n" + YEAR + b"1990" + b"\r\n" * 24
+                          + b"Ti", run.seen.getvalue())
+        with tempfile.NamedTemporaryFile("wb") as answers:
+            answers.write(b"15 5 1990\n")
+            answers.flush()
+            with self.subTest(typed="none, the date from a file"):
+                run = self.reach_pause("first", options=("--stdin", answers.name))
+                run.send(b" ")
+                run.expect(DAY)
+                self.assertEqual(run.expect(b"\r\n" * 23),
+                                 b"15\r\n" + MONTH + b"5\r\n" + YEAR + b"1990")
+
     def test_arrow_at_the_first_pause_leaves_nothing_for_the_date(self):
         run = self.run_in_terminal()
         run.expect(BANNER_END)
@@ -95,6 +153,12 @@ class TerminalRuns(unittest.TestCase):
         run.send(b"x")
         self.assertEqual(run.ending(), ("exit=0", "kept"))
 
+    def assert_hint_wiped(self, run):
+        """Checks that the hint of the last pause was wiped out before the shell's turn."""
+        seen = run.seen.getvalue()
+        after = seen[seen.rindex(HINT) + len(HINT):].replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
+        self.assertTrue(after.startswith(WIPE), after[:80])
+
     def test_ctrl_c_and_ctrl_backslash_at_a_pause_end_the_program(self):
         for key, sig in ((CTRL_C, signal.SIGINT), (CTRL_BACKSLASH, signal.SIGQUIT)):
             for pause in ("first", "last"):
@@ -102,6 +166,7 @@ class TerminalRuns(unittest.TestCase):
                     run = self.reach_pause(pause)
                     run.send(key)
                     self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+                    self.assert_hint_wiped(run)
 
     def test_a_burst_at_a_pause_is_discarded_after_its_first_key(self):
         # Space, then an impossible date typed on at once; or the date pasted in a terminal
@@ -167,10 +232,51 @@ class TerminalRuns(unittest.TestCase):
                     run = self.reach_pause(pause)
                     os.kill(run.pid, sig)
                     self.assertEqual(run.ending(), (f"signal={int(sig)}", "kept"))
+                    self.assert_hint_wiped(run)
         with self.subTest(signal="SIGTERM", ignored_by_the_parent=True):
             run = self.reach_pause("first", options=("--ignore", "SIGTERM"))
             os.kill(run.pid, signal.SIGTERM)
             self.finish_run(run)
+
+    def stall(self, run):
+        """Fills the run's output queue while nothing reads the screen any more, as behind
+        a frozen terminal emulator or a stuck link; returns the terminal."""
+        stalled = run.terminal()
+        self.addCleanup(os.close, stalled)
+        os.set_blocking(stalled, False)
+        try:
+            while True:
+                os.write(stalled, b"x" * 4096)
+        except BlockingIOError:
+            pass
+        return stalled
+
+    def test_an_ending_signal_does_not_wait_for_a_stalled_terminal(self):
+        with self.subTest(after="a stop"):
+            # Without job control the launcher leaves the terminal to the program's group.
+            run = self.reach_pause("first", options=("--job", "none"))
+            stalled = self.stall(run)
+            os.kill(run.pid, signal.SIGSTOP)
+            wait_until_waiting(run.pid)
+            mode = termios.tcgetattr(stalled)
+            mode[3] |= termios.ICANON | termios.ECHO  # as a shell puts its own mode back
+            termios.tcsetattr(stalled, termios.TCSANOW, mode)
+            # Going on, the pause puts raw mode back and writes what the screen takes.
+            os.kill(run.pid, signal.SIGCONT)
+            wait_until_waiting(run.pid)  # at the pause again, or stuck on the screen
+            os.kill(run.pid, signal.SIGTERM)
+            self.assertTrue(wait_until_gone(run.pid), "the pause waited for the screen")
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=sig.name):
+                run = self.reach_pause("first")
+                stalled = self.stall(run)
+                os.kill(run.pid, sig)
+                self.assertTrue(wait_until_gone(run.pid), "the signal waited for the screen")
+                self.assertTrue(termios.tcgetattr(stalled)[3] & termios.ICANON)
+                # The launcher's own report comes once the screen is read again; what the
+                # program could not write at once (the paste end) it left out.
+                run.child.expect(rb"launcher: signal=(\d+) mode=(\w+)", timeout=30)
+                self.assertEqual(run.child.match.groups(), (str(int(sig)).encode(), b"kept"))
 
     def test_stop_and_continue_during_a_pause(self):
         for stop in ("Ctrl-Z", "SIGTSTP", "SIGSTOP"):
@@ -189,6 +295,10 @@ class TerminalRuns(unittest.TestCase):
                         run.foreground()
                         run.expect(b"launcher: continued mode=changed")
                         self.finish_run(run)
+                        # The shell had the screen meanwhile: the hint came back with the pause.
+                        seen = run.seen.getvalue()
+                        resumed = seen[seen.index(b"launcher: stopped"):seen.index(DAY)]
+                        self.assertIn(HINT, resumed)
                     elif resume == "kill":
                         # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
                         os.kill(run.pid, signal.SIGTERM)
@@ -202,6 +312,60 @@ class TerminalRuns(unittest.TestCase):
                         wait_until_waiting(run.pid)
                         os.kill(run.pid, signal.SIGTERM)
                         self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
+
+    def test_a_background_job_leaves_the_shells_mode_alone(self):
+        run = self.reach_pause("first")
+        os.kill(run.pid, signal.SIGSTOP)  # a stop the program cannot see: it stays raw
+        run.stopped()
+        # The shell, with the terminal again, has a mode of its own.
+        terminal = run.terminal()
+        self.addCleanup(os.close, terminal)
+        mode = termios.tcgetattr(terminal)
+        mode[6][termios.VINTR] = b"\x07"
+        termios.tcsetattr(terminal, termios.TCSANOW, mode)
+        run.background()
+        run.expect(b"launcher: continued")
+        wait_until_waiting(run.pid)
+        os.kill(run.pid, signal.SIGTERM)
+        run.ending()
+        self.assertEqual(termios.tcgetattr(terminal), mode)
+
+    def test_ctrl_z_in_an_orphaned_process_group_does_not_stop(self):
+        # Without job control the program shares the launcher's group, whose parent is in
+        # another session: nobody could bring it back, so a stop is not taken.
+        run = self.run_in_terminal(options=("--job", "none"))
+        run.expect(BANNER_END)
+        wait_until_raw(run)
+        run.send(CTRL_Z)
+        run.assert_waiting_for_key(b"launcher: stopped")
+        self.finish_run(run)
+
+    def test_signal_bursts_as_a_pause_ends_leave_the_prompt_cooked(self):
+        for attempt in range(10):
+            with self.subTest(attempt=attempt):
+                run = self.reach_pause("first")
+                burst = subprocess.Popen(
+                    [sys.executable, "-c", "import os, signal, sys\n"
+                     "pid = int(sys.argv[1])\n"
+                     "os.kill(pid, signal.SIGCONT)\n"
+                     "print(flush=True)\n"
+                     "while True: os.kill(pid, signal.SIGCONT)", str(run.pid)],
+                    stdout=subprocess.PIPE)
+                try:
+                    burst.stdout.readline()  # the burst has begun
+                    run.send(b" ")
+                    run.expect(DAY)
+                finally:
+                    burst.kill()
+                    burst.wait()
+                terminal = run.terminal()
+                self.addCleanup(os.close, terminal)
+                self.assertTrue(termios.tcgetattr(terminal)[3] & termios.ICANON,
+                                "the prompt met a raw terminal")
+                run.send(b"15 5 1990\r")
+                run.expect(LAST_VERDICT)
+                run.send(b" ")
+                self.assertEqual(run.ending(), ("exit=0", "kept"))
 
     def test_a_pause_in_a_background_job(self):
         for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, None):

@@ -18,7 +18,8 @@ import unittest
 
 import banner
 import texts
-from terminal_driver import TerminalRun, read_until, require_pexpect, wait_for_end
+from terminal_driver import (TerminalRun, read_until, require_pexpect, wait_for_end,
+                             wait_until_raw)
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -38,22 +39,26 @@ class ScreenRuns(unittest.TestCase):
         self.addCleanup(run.close)
         return run
 
-    def banner_and_what_follows(self, run):
+    def banner_and_what_follows(self, run, width=banner.WIDTH):
         """The banner's rows as shown, and that nothing but the hint follows them."""
         shown = run.expect(HINT)
-        shown = shown[shown.index(FIRST_ROW):]
-        self.assertTrue(shown.endswith(LAST_ROW + b"\r\n"), shown[-200:])
+        shown = shown[shown.index(FIRST_ROW[:width]):]
+        self.assertTrue(shown.endswith(LAST_ROW[:width] + b"\r\n"), shown[-200:])
         return shown[:-2].split(b"\r\n")
 
     def test_banner_rows_end_their_lines_at_every_width(self):
-        for columns in (80, 100, 40):
+        for columns in (80, 100, 60, 40):
             with self.subTest(columns=columns):
                 run = self.run_in_terminal(columns=columns)
                 # One line end after each row, and no more: no blank line before the hint.
-                rows = self.banner_and_what_follows(run)
+                # Narrower than the banner, each row is cut to the width, its left part kept.
+                width = min(columns, banner.WIDTH)
+                rows = self.banner_and_what_follows(run, width)
                 self.assertEqual(len(rows), banner.ROWS, rows)
-                self.assertTrue(all(len(row) == banner.WIDTH for row in rows), rows)
-                self.assertEqual(rows[-1], LAST_ROW)
+                self.assertTrue(all(len(row) == width for row in rows), rows)
+                self.assertEqual(rows[17], b"***********-******************************"
+                                 b"****************000*******Korvaldes***"[:width])
+                self.assertEqual(rows[-1], LAST_ROW[:width])
 
     def test_hint_stands_during_each_pause_and_is_wiped_out(self):
         run = self.run_in_terminal()
@@ -69,6 +74,16 @@ class ScreenRuns(unittest.TestCase):
         run.assert_waiting_for_key(b"launcher: exit")
         run.send(b" ")
         self.assertEqual(run.expect(b"launcher: exit=0"), WIPE + b"\r\r\n")  # the launcher's line
+
+    def test_no_hint_on_a_screen_too_narrow_for_it(self):
+        for columns, shown in ((25, False), (26, True)):
+            with self.subTest(columns=columns):
+                run = self.run_in_terminal(columns=columns)
+                run.expect(LAST_ROW[:columns] + b"\r\n")
+                wait_until_raw(run)
+                run.send(b" ")
+                run.expect(DAY)
+                self.assertEqual(HINT in run.seen.getvalue(), shown)
 
     def test_no_pause_when_standard_output_is_no_screen(self):
         transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
@@ -105,8 +120,17 @@ class ScreenRuns(unittest.TestCase):
             read_until(master, HINT)
             os.write(master, b" ")
             read_until(master, DAY)
-            time.sleep(0.2)  # the prompt must wait for its answer, not take it for the end
+            # The prompt waits for its answer, not taking it for the end, and it sleeps
+            # meanwhile rather than spinning.
+            for _ in range(10):
+                time.sleep(0.02)
+                with open(f"/proc/{pid}/stat") as stat:
+                    self.assertEqual(stat.read().rsplit(")", 1)[1].split()[0], "S")
+            # Ctrl+S holds the output back: the writes that would wait are waited for.
+            os.write(master, b"\x13")
             os.write(master, b"15 5 1990\r")
+            time.sleep(0.2)
+            os.write(master, b"\x11")
             read_until(master, LAST_VERDICT)
             os.write(master, b" ")
             read_until(master, WIPE)
@@ -122,7 +146,8 @@ class TmuxRuns(unittest.TestCase):
     """The program in a real terminal emulator that reflows its lines on a resize."""
 
     def setUp(self):
-        self.socket = f"screen-runs-{os.getpid()}"
+        # A server of its own for each test: the last one may still be on its way out.
+        self.socket = f"screen-runs-{os.getpid()}-{self._testMethodName}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30", PROGRAM)
         self.addCleanup(self.tmux, "kill-server")
 
@@ -161,6 +186,16 @@ class TmuxRuns(unittest.TestCase):
         # The hint's line is blank again, and the first prompt stands where it always did.
         self.assertNotIn(HINT.decode(), "\n".join(lines))
         self.assertEqual(lines[hint_row], "")
+
+    def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
+        self.wait_for(HINT.decode())
+        # The terminal rewraps the hint over two lines; none of it may stay.
+        self.tmux("resize-window", "-x", "20", "-y", "30")
+        time.sleep(0.2)
+        self.tmux("send-keys", "-t", ":0", "Space")
+        lines = self.wait_for("Vvedite")
+        self.assertFalse([line for line in lines if "Nagmite" in line or line == "hu..."],
+                         lines[-30:])
 
 
 if __name__ == "__main__":

@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xc3\xa9\b \b5\n",
                  {"5\n"},
                  false},
+        EditCase{"stray continuation bytes erased as one character",
+                 "\x80\x80\x7f"
+                 "5\r",
+                 "\x80\x80\b \b5\n",
+                 {"5\n"},
+                 false},
         EditCase{"a Cyrillic word, one rub-out per letter",
                  "\xd0\xb4\xd0\xb0\x7f\r",
                  "\xd0\xb4\xd0\xb0\b \b\n",
@@ -126,6 +132,14 @@ TEST(LineEditor, TakesNothingOnceEnded) {
   EXPECT_EQ(editor.feed('5'), "");
   EXPECT_FALSE(editor.lineReady());
   EXPECT_TRUE(editor.ended());
+}
+
+TEST(LineEditor, CtrlCLeavesNoLineToTake) {
+  LineEditor editor;
+  editor.feed('1');
+  editor.feed('5');
+  editor.feed(0x03);
+  EXPECT_EQ(editor.takeLine(), "");
 }
 
 TEST(LineEditor, KeepsALongPasteWhole) {

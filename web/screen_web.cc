@@ -20,7 +20,9 @@ int terminalColumns() {
 }  // namespace
 
 Screen outputScreen() {
-  return Screen{true, terminalColumns(), false, &terminalColumns};
+  Screen screen{true, terminalColumns(), false};
+  screen.columnsNow = terminalColumns;
+  return screen;
 }
 
 }  // namespace teller

@@ -47,6 +47,8 @@ class TerminalLines final : public ByteSource {
   int peek() override;
   void take() override;
   bool failed() const override { return false; }
+  /// The rest of a line already typed and echoed; a line not read yet is echoed as it is.
+  bool waiting() override { return next_ < line_.size(); }
 
  private:
   /// Waits for the next line typed; false once the input has ended.

@@ -1,0 +1,37 @@
+// Escape sequences used here, only once the screen has become too narrow for the hint:
+//   ESC [ K   erase from the cursor to the end of the line;
+//   ESC [ A   cursor one line up.
+
+#include "console/hint_wipe.h"
+
+namespace teller {
+
+namespace {
+
+std::size_t put(char* out, std::size_t at, const char* text) {
+  while (*text != '\0') out[at++] = *text++;
+  return at;
+}
+
+}  // namespace
+
+std::size_t hintWipe(std::size_t hintSize, int columns, char* out) {
+  if (hintSize > kMaxHintSize) hintSize = kMaxHintSize;
+  std::size_t at = 0;
+  if (columns <= 0 || hintSize < static_cast<std::size_t>(columns)) {
+    // Still on one line: blanks over it, with no escape sequence a dumb screen would show.
+    out[at++] = '\r';
+    for (std::size_t i = 0; i < hintSize; ++i) out[at++] = ' ';
+    out[at++] = '\r';
+    return at;
+  }
+  // Narrowed during the pause: a terminal that rewraps its lines on a resize has spread
+  // the hint over several, the cursor on the last of them.
+  const std::size_t width = static_cast<std::size_t>(columns);
+  const std::size_t lines = (hintSize + width - 1) / width;
+  at = put(out, at, "\r\x1b[K");
+  for (std::size_t i = 1; i < lines; ++i) at = put(out, at, "\x1b[A\x1b[K");
+  return at;
+}
+
+}  // namespace teller
