@@ -408,7 +408,10 @@ let keeping = false;
 function keepForOffline() {
   if (keeping || !('serviceWorker' in navigator)) return;
   keeping = true;
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  // Once the first output is on screen, when the page is idle.
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (window.requestIdleCallback) requestIdleCallback(register, { timeout: 2000 });
+  else setTimeout(register, 500);
 }
 
 term.open(box);
