@@ -1,20 +1,28 @@
 #!/usr/bin/python3
 """Measures the browser page: its weight, raw and gzipped; the time from navigation to the
 banner on screen; and the time from Enter on the year to the reading on screen, each the
-median of several loads in headless chromium from a server on 127.0.0.1. Asserts nothing.
-Usage: web_bench.py [SITE-FOLDER] [LOADS]   (default build/web/site, 10 loads)"""
+median of several first visits in headless chromium, from a server of its own on 127.0.0.1
+that sends the files gzipped. Two profiles: loopback as it is, and a phone (a 390 by 844
+screen, 1.6 Mbps down, 150 ms round trip and the CPU four times slower, through the
+DevTools protocol). Asserts nothing.
+Usage: web_bench.py [SITE-FOLDER] [LOADS] [PROFILE...]
+       (default build/web/site, 10 loads, both profiles: loopback phone)"""
 
+import functools
+import gzip
+import http.server
 import os
 import pathlib
 import statistics
 import subprocess
 import sys
+import threading
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from browser_page import Browser, Site  # noqa: E402
+from browser_page import Browser  # noqa: E402
 
 # Notes, on the page's own clock (milliseconds since navigation began), when the banner's
 # last row and the reading's last line are first in the terminal's rows, and when Enter
@@ -25,6 +33,8 @@ window.__enterAt = [];
 document.addEventListener('keydown', (event) => {
   if (event.key === 'Enter') window.__enterAt.push(performance.now());
 }, true);
+// Every load is a first visit: no service worker is left behind to serve the next one.
+if (navigator.serviceWorker) navigator.serviceWorker.register = () => Promise.resolve();
 new MutationObserver(() => {
   const rows = document.querySelector('.xterm-rows');
   if (!rows) return;
@@ -56,41 +66,106 @@ def weights(folder):
     print(f"{'total':<24} {raw_total:>9} {gzip_total:>9}")
 
 
+# The phone: its screen, and its network and processor as the DevTools protocol slows them.
+PHONE_SCREEN = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8,
+                 "uploadThroughput": 750_000 / 8}
+PHONE_CPU_SLOWDOWN = 4
+
+
+class GzipSite:
+    """Serves one folder on 127.0.0.1 as a web server would: each file gzipped once, at
+    start, and sent so to a browser that accepts it, with its length and content type."""
+
+    def __init__(self, folder):
+        files = {}
+        for name in os.listdir(folder):
+            with open(os.path.join(folder, name), "rb") as file:
+                files["/" + name] = gzip.compress(file.read(), compresslevel=9, mtime=0)
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def do_GET(self):
+                body = files.get(self.path.split("?")[0])
+                if body is None:
+                    self.send_error(404)
+                    return
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(self.path))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(body)))
+                self.send_header("Cache-Control", "no-cache")
+                self.end_headers()
+                self.wfile.write(body)
+
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join()
+
+    def url(self):
+        host, port = self.server.server_address
+        return f"http://{host}:{port}/index.html"
+
+
+def slow_down_as_a_phone(driver):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", PHONE_SCREEN)
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", PHONE_NETWORK)
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": PHONE_CPU_SLOWDOWN})
+
+
 def wait_for(browser, expression):
     return browser.wait_for(lambda: browser.driver.execute_script(f"return {expression};"),
                             expression, limit=30)
 
 
-def timings(folder, loads):
+def timings(folder, loads, profile):
     banner, reading = [], []
-    with Site(folder) as site:
+    with GzipSite(folder) as site:
         browser = Browser()
         try:
-            browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                           {"source": TIMING_SCRIPT})
+            driver = browser.driver
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                   {"source": TIMING_SCRIPT})
+            if profile == "phone":
+                slow_down_as_a_phone(driver)
             for _ in range(loads):
-                browser.driver.get("about:blank")
-                browser.driver.get(site.url())
+                driver.get("about:blank")
+                driver.get(site.url())
                 banner.append(wait_for(browser, "window.__bannerAt"))
                 browser.type("x")
                 browser.wait_for(lambda: "Vvedite  den'" in "".join(browser.rows()), "prompt")
                 browser.type("15", Keys.ENTER, "5", Keys.ENTER, "1990", Keys.ENTER)
                 done = wait_for(browser, "window.__readingAt")
-                reading.append(done - browser.driver.execute_script(
+                reading.append(done - driver.execute_script(
                     "return window.__enterAt[window.__enterAt.length - 1];"))
         finally:
             browser.quit()
-    print(f"navigation to banner: median {statistics.median(banner):.0f} ms over {loads} loads "
-          f"(first load {banner[0]:.0f} ms, range {min(banner):.0f} to {max(banner):.0f})")
-    print(f"Enter on the year to the reading: median {statistics.median(reading):.1f} ms "
-          f"(range {min(reading):.1f} to {max(reading):.1f})")
+    print(f"{profile}: navigation to banner: median {statistics.median(banner):.0f} ms "
+          f"over {loads} first visits (range {min(banner):.0f} to {max(banner):.0f})")
+    print(f"{profile}: Enter on the year to the reading: median "
+          f"{statistics.median(reading):.1f} ms (range {min(reading):.1f} to {max(reading):.1f})")
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "build/web/site"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    profiles = sys.argv[3:] or ["loopback", "phone"]
     weights(folder)
-    timings(folder, loads)
+    for profile in profiles:
+        timings(folder, loads, profile)
 
 
 if __name__ == "__main__":

@@ -183,6 +183,24 @@ TEST(Write, TextInTheConsolesEdition) {
   EXPECT_EQ(cyrillic.output(), "Привет 1");
 }
 
+int gColumnsNow = 0;
+
+int columnsNow() {
+  return gColumnsNow;
+}
+
+TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
+  // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
+  // pause decides, not the one the console was made with.
+  TestConsole t("", Screen{true, 80, false, &columnsNow}, {'a', 'b'});
+  gColumnsNow = 11;
+  t.console.waitKey("Press a key");
+  EXPECT_EQ(t.output(), "");
+  gColumnsNow = 40;
+  t.console.waitKey("Press a key");
+  EXPECT_EQ(t.output().substr(0, 11), "Press a key");
+}
+
 TEST(ReadInt, FlushesThePromptFirst) {
   // The prompt must be on screen before the program blocks on input.
   TestConsole t("5");

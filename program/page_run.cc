@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "program/command_line.h"
-#include "program/run_command.h"
 
 namespace teller {
 
@@ -71,19 +70,29 @@ std::string readingLink(const BirthDate& date) {
   return link;
 }
 
-int runPage(Console& console, std::string_view fragment, const DateAccepted& onAccepted) {
+int runPage(Console& console, std::string_view fragment, const PageEvents& events) {
   const std::string text = percentDecoded(fragment);
-  Command command = parseCommandLine(words(text));
+  const std::vector<std::string_view> arguments = words(text);
+  const Command command = parseCommandLine(arguments);
+  const auto notify = [](const std::function<void()>& event) {
+    if (event) event();
+  };
   // Help, the version and words that are no date mean nothing in an address: play.
   if (command.action != Action::kReading && command.action != Action::kImpossibleDate) {
-    command.action = Action::kPlay;
+    if (!arguments.empty()) notify(events.onNoDate);
+    showBanner(console);
+    notify(events.onTextBegins);
+    return playGame(console, events.onAccepted);
   }
-  // The page has one screen, so a scolding goes where the reading would have.
-  const auto complain = [&console](std::string_view line) {
-    console.write(line);
+  notify(events.onTextBegins);
+  if (command.action == Action::kImpossibleDate) {
+    // The page has one screen, so a scolding goes where the reading would have.
+    console.write(command.scolding);
     console.endLine();
-  };
-  return runCommand(command, console, complain, onAccepted);
+    return kExitDataError;
+  }
+  if (events.onAccepted) events.onAccepted(command.date);
+  return tellFortune(console, command.date);
 }
 
 }  // namespace teller

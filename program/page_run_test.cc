@@ -19,15 +19,22 @@ struct PageResult {
   std::vector<BirthDate> accepted;
   // How many pauses had been at each accepted date.
   std::vector<std::size_t> pausesBeforeAccepted;
+  /// How much had been written each time the page was told that text begins.
+  std::vector<std::size_t> textBeganAt;
+  int noDateNotes = 0;
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
   TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
   PageResult result;
-  result.status = runPage(t.console, fragment, [&result, &t](const BirthDate& date) {
+  PageEvents events;
+  events.onAccepted = [&result, &t](const BirthDate& date) {
     result.accepted.push_back(date);
     result.pausesBeforeAccepted.push_back(t.keys.waits());
-  });
+  };
+  events.onTextBegins = [&result, &t] { result.textBeganAt.push_back(t.output().size()); };
+  events.onNoDate = [&result] { ++result.noDateNotes; };
+  result.status = runPage(t.console, fragment, events);
   result.output = t.output();
   result.waits = t.keys.waits();
   return result;
@@ -54,6 +61,8 @@ TEST(PageLink, TellsTheFortuneAtOnceInEverySpellingOfADate) {
     EXPECT_EQ(r.output, fortuneOf(date)) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
     EXPECT_EQ(r.waits, 0U) << fragment;
+    EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{0}) << fragment;
+    EXPECT_EQ(r.noDateNotes, 0) << fragment;
     ASSERT_EQ(r.accepted.size(), 1U) << fragment;
     expectDate(r.accepted[0], date);
   }
@@ -71,15 +80,32 @@ TEST(PageLink, ScoldsAnImpossibleDate) {
   EXPECT_EQ(r.output, "Pridurok! V fevrale net stol'ko dney!\n");
   EXPECT_EQ(r.status, kExitDataError);
   EXPECT_TRUE(r.accepted.empty());
+  EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{0});
+  EXPECT_EQ(r.noDateNotes, 0);
 }
 
 TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
   TestConsole bannerOnly("", Screen{true, 80, false});
   printBanner(bannerOnly.console);
   const std::string banner = bannerOnly.output();
-  for (const char* fragment : {"", "hello", "--help", "--version", "15.05", "%"}) {
+  struct NoDateCase {
+    const char* fragment;
+    int notes;  // a fragment that holds words, none of them a date, is noted
+  };
+  for (const NoDateCase& c :
+       {NoDateCase{"", 0}, NoDateCase{"%20", 0}, NoDateCase{"hello", 1}, NoDateCase{"--help", 1},
+        NoDateCase{"--version", 1}, NoDateCase{"15.05", 1}, NoDateCase{"%", 1}}) {
+    const char* fragment = c.fragment;
     const PageResult r = runOnPage(fragment, "32 5 1990\n15 5 90\n");
     EXPECT_EQ(r.output.substr(0, banner.size()), banner) << fragment;
+    EXPECT_EQ(r.noDateNotes, c.notes) << fragment;
+    // Text begins after the banner, its pause and the scroll, with the first prompt.
+    const std::size_t firstPrompt = r.output.find("Vvedite");
+    EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{firstPrompt}) << fragment;
+    ASSERT_GT(firstPrompt, banner.size() + kScrollLines) << fragment;
+    EXPECT_EQ(r.output.substr(firstPrompt - kScrollLines, kScrollLines),
+              std::string(kScrollLines, '\n'))
+        << fragment;
     EXPECT_NE(r.output.find("Poshel v gopu!"), std::string::npos) << fragment;
     EXPECT_EQ(r.waits, 2U) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;

@@ -12,10 +12,17 @@
 namespace teller {
 
 int runProgram(Console& console, const DateAccepted& onAccepted) {
+  showBanner(console);
+  return playGame(console, onAccepted);
+}
+
+void showBanner(Console& console) {
   printBanner(console);
   console.waitKey(kKeyHint);
   console.scroll();
+}
 
+int playGame(Console& console, const DateAccepted& onAccepted) {
   const std::optional<BirthDate> date = askBirthDate(console);
   if (!date) {
     // Leave the shell prompt on a line of its own after the unanswered prompt.

@@ -20,6 +20,14 @@ using DateAccepted = std::function<void(const BirthDate& date)>;
 /// input ended or failed before a date was given (the owner of the streams tells which).
 int runProgram(Console& console, const DateAccepted& onAccepted = {});
 
+/// The first part of runProgram(): the banner, its pause and the scroll that moves it off
+/// the screen. Only lines of text follow it.
+void showBanner(Console& console);
+
+/// The rest of runProgram(), after showBanner(): the date dialogue, the date's fortune and
+/// the last pause. Returns what runProgram() returns.
+int playGame(Console& console, const DateAccepted& onAccepted = {});
+
 /// Tells the fortune of an accepted date: its remarks, then the flattering reading or the
 /// drawn one. Writes only, with no pause. Returns kExitFlatteringReading or kExitOrdinary.
 int tellFortune(Console& console, const BirthDate& date);

@@ -83,6 +83,20 @@ class Browser:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(options=options)
 
+    def emulate_phone(self, width, height):
+        """Makes the page a phone's screen of width by height CSS pixels, held upright or
+        turned (the longer side across), with touch; again with other sizes to turn it."""
+        orientation = ({"type": "portraitPrimary", "angle": 0} if height >= width
+                       else {"type": "landscapePrimary", "angle": 90})
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True,
+            "screenOrientation": orientation})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+
+    def emulate_desktop(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
     def quit(self):
         try:
             self.driver.quit()
@@ -129,7 +143,27 @@ class Browser:
     def edition_button(self, label):
         return self.driver.find_element(By.XPATH, f"//*[@id='edition']/button[.='{label}']")
 
+    def font_size(self):
+        """The computed font size of the terminal's rows, in CSS pixels."""
+        return float(self.driver.execute_script(
+            "return getComputedStyle(document.querySelector('.xterm-rows')).fontSize;")[:-2])
+
+    def grid(self):
+        """The terminal's columns and rows, as the page last fitted them."""
+        box = self.driver.find_element(By.ID, "terminal")
+        return int(box.get_attribute("data-columns")), int(box.get_attribute("data-rows"))
+
+    def terminal_box(self):
+        return self.driver.execute_script(
+            "const r = document.getElementById('terminal').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];")
+
+    def shown(self, element_id):
+        """The text of an element of the page while it is shown, else None."""
+        elements = self.driver.find_elements(By.ID, element_id)
+        return elements[0].text if elements and elements[0].is_displayed() else None
+
     def play_button(self):
         """The button offered after a run, or None while a run is going on."""
-        buttons = self.driver.find_elements(By.CSS_SELECTOR, "#after-run:not([hidden]) button")
+        buttons = self.driver.find_elements(By.CSS_SELECTOR, "#play:not([hidden])")
         return buttons[0] if buttons and buttons[0].is_displayed() else None

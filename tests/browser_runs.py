@@ -4,8 +4,11 @@ terminal shows against the native program's output for the same answers.
 Usage: browser_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM"""
 
 import os
+import pathlib
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -53,6 +56,25 @@ def native_messages(answers, *args):
 def shows_in_order(rows, lines):
     """True when `lines` are consecutive rows of the screen."""
     return any(rows[start:start + len(lines)] == lines for start in range(len(rows)))
+
+
+def wrapped(lines, columns):
+    """The rows that lines take on a terminal `columns` wide, each cut where the row ends."""
+    rows = []
+    for line in lines:
+        rows += [line[start:start + columns].rstrip()
+                 for start in range(0, max(len(line), 1), columns)]
+    return rows
+
+
+# A phone held upright and turned, and a desktop window, in CSS pixels.
+PHONE = (390, 844)
+PHONE_TURNED = (844, 390)
+DESKTOP = (1280, 800)
+# The least font size for the text on a phone, and for 80 columns on a desktop.
+READABLE = 16
+DESKTOP_LEAST = 14
+HINT = "Nagmite lubuu klavishu..."
 
 
 class BrowserRuns(unittest.TestCase):
@@ -113,6 +135,33 @@ class BrowserRuns(unittest.TestCase):
 
     def wait_for_play_button(self):
         return self.browser.wait_for(self.browser.play_button, "the offer to play again")
+
+    def wait_for_wrapped(self, lines, what):
+        """Waits for `lines` as the terminal shows them at its present width."""
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), wrapped(lines, self.browser.grid()[0])), what)
+
+    def on_screen(self, width, height):
+        """Emulates a phone of that size, or a desktop window for DESKTOP; undone after
+        the test."""
+        if (width, height) == DESKTOP:
+            self.browser.driver.set_window_size(width, height)
+            self.addCleanup(self.browser.driver.set_window_size, 1024, 768)
+        else:
+            self.browser.emulate_phone(width, height)
+            self.addCleanup(self.browser.emulate_desktop)
+
+    def expect_readable_text(self, where):
+        columns, _ = self.browser.grid()
+        self.assertGreaterEqual(self.browser.font_size(), READABLE, where)
+        self.assertLess(columns, 80, where)
+        self.assert_fits(where)
+
+    def assert_fits(self, where):
+        left, _, width, _ = self.browser.terminal_box()
+        page_width = self.browser.driver.execute_script(
+            "return document.documentElement.clientWidth;")
+        self.assertLessEqual(left + width, page_width, where)
 
     # ---- A whole game ------------------------------------------------------------------
 
@@ -276,6 +325,158 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_lines(reading, "the reading after the second reload")
         self.wait_for_play_button()
 
+    # ---- On a phone and on a desktop ---------------------------------------------------
+
+    def test_phone_shows_the_banner_whole_then_text_readable_turned_or_not(self):
+        self.on_screen(*PHONE)
+        self.open()
+        self.wait_for_banner()
+        self.assertEqual(self.browser.grid()[0], 80)
+        self.assert_fits("the banner")
+        self.browser.type("x")
+        self.wait_for_prompt(DAY)
+        self.expect_readable_text("the first prompt")
+        self.assertNotIn(self.banner[0], self.browser.rows(), "the banner goes with the scroll")
+        self.answer("15", "5")
+        self.wait_for_prompt(YEAR)
+        # Turned in the middle of a run: 80 columns fit across, in a font as readable.
+        self.browser.emulate_phone(*PHONE_TURNED)
+        self.browser.wait_for(lambda: self.browser.grid()[0] == 80, "80 columns turned")
+        self.assertGreaterEqual(self.browser.font_size(), READABLE)
+        self.assert_fits("turned")
+        self.assertTrue(self.last_row().startswith(YEAR))
+        self.browser.emulate_phone(*PHONE)
+        self.browser.wait_for(lambda: self.browser.grid()[0] < 80, "upright again")
+        self.browser.type("1990", Keys.ENTER)
+        self.wait_for_wrapped(native_messages("15\n5\n1990\n"), "the reading, wrapped")
+        self.expect_readable_text("the reading")
+        # The last pause's hint fits the width the program was told.
+        self.browser.wait_for(lambda: self.last_row() == HINT, "the hint under the reading")
+
+    def test_phone_keyboard_keeps_the_prompt_in_view(self):
+        self.on_screen(*PHONE)
+        self.start_game()
+        _, rows = self.browser.grid()
+        # The on-screen keyboard takes the lower half of the screen.
+        self.browser.emulate_phone(PHONE[0], PHONE[1] // 2)
+        self.browser.wait_for(lambda: self.browser.grid()[1] < rows, "fewer rows")
+        self.assertTrue(self.last_row().startswith(DAY))
+        self.expect_readable_text("with the keyboard up")
+        self.answer("15", "5", "1990")
+        self.wait_for_wrapped(native_messages("15\n5\n1990\n"), "the reading")
+
+    def test_phone_link_reading_is_readable_at_once(self):
+        self.on_screen(*PHONE)
+        self.open("23.04.1990")
+        self.wait_for_play_button()
+        self.wait_for_wrapped(native_messages("23\n4\n1990\n"), "the special reading")
+        self.expect_readable_text("the link's reading")
+
+    def test_narrowest_phone_is_told_its_width_and_leaves_out_the_hint(self):
+        # 16 px letters leave fewer columns than the hint needs: the program, told the
+        # width, shows none rather than one it could not wipe out.
+        self.on_screen(220, 600)
+        self.open("15.05.1990")
+        self.wait_for_play_button()
+        self.assertLessEqual(self.browser.grid()[0], len(HINT))
+        self.browser.play_button().click()
+        self.wait_for_banner()
+        self.browser.type("x")
+        self.browser.paste("15\n5\n1990\n")
+        # The whole reading is taller than this screen: its end is in view.
+        self.wait_for_wrapped(native_messages("15\n5\n1990\n")[-3:], "the reading's end")
+        self.assertNotIn(HINT, "".join(self.browser.rows()))
+        self.assertIsNone(self.browser.play_button(), "the last pause waits all the same")
+
+    def test_desktop_keeps_eighty_by_twenty_five(self):
+        self.on_screen(*DESKTOP)
+        self.start_game()
+        self.assertEqual(self.browser.grid(), (80, 25))
+        self.assertGreaterEqual(self.browser.font_size(), DESKTOP_LEAST)
+        self.answer("15", "5", "1990")
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading")
+        self.assertEqual(self.browser.grid(), (80, 25))
+        self.assertGreaterEqual(self.browser.font_size(), DESKTOP_LEAST)
+
+    def test_terminal_keeps_its_size_when_the_buttons_come(self):
+        for screen in (PHONE, DESKTOP):
+            with self.subTest(screen=screen):
+                self.on_screen(*screen)
+                self.start_game()
+                before = self.browser.terminal_box()
+                self.browser.ctrl("d")
+                self.wait_for_play_button()
+                self.assertEqual(self.browser.terminal_box(), before)
+                self.doCleanups()
+
+    # ---- Announced, shared and noted ---------------------------------------------------
+
+    def test_banner_is_one_description_then_the_text_is_read_out(self):
+        self.open()
+        self.wait_for_banner()
+        note = self.browser.driver.execute_script(
+            "return document.getElementById('picture-note').textContent;")
+        self.assertIn("title picture", note)
+        self.assertIn("2.3", note)
+        tree = "return document.querySelector('.xterm-accessibility-tree')?.textContent ?? null;"
+        self.assertIsNone(self.browser.driver.execute_script(tree), "no rows of asterisks")
+        self.browser.type("x")
+        self.wait_for_prompt(DAY)
+        self.browser.wait_for(lambda: DAY in (self.browser.driver.execute_script(tree) or ""),
+                              "the prompt in the screen reader's rows")
+
+    def test_share_copies_the_link_or_opens_the_share_sheet(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url().rsplit("/", 1)[0],
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open("15.05.1990")
+        self.wait_for_play_button()
+        link = driver.execute_script("return location.href;")
+        driver.find_element(By.ID, "share").click()
+        self.browser.wait_for(lambda: self.browser.shown("status") == "Link copied.", "the note")
+        copied = driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
+        self.assertEqual(copied, link)
+        # Where the system has a share sheet, the link goes there.
+        driver.execute_script("navigator.share = (data) => { window.shared = data;"
+                              " return Promise.resolve(); };")
+        driver.find_element(By.ID, "share").click()
+        self.assertEqual(self.browser.wait_for(
+            lambda: driver.execute_script("return window.shared;"), "the share sheet")["url"],
+            link)
+
+    def test_no_share_without_a_reading(self):
+        self.start_game()
+        self.browser.ctrl("d")
+        self.wait_for_play_button()
+        self.assertIsNone(self.browser.shown("share"))
+
+    def test_link_without_a_date_says_so_then_plays(self):
+        self.open("foo")
+        self.wait_for_banner()
+        self.assertEqual(self.browser.shown("status"), "This link holds no date: here is the game.")
+        self.browser.type("x")
+        self.answer("15", "5", "1990")
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading")
+
+    def test_keys_after_the_run_are_dropped(self):
+        driver = self.browser.driver
+        self.open("15.05.1990")
+        self.wait_for_play_button()
+
+        def heap():
+            driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+            return driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"]
+
+        before = heap()
+        for _ in range(10):
+            self.browser.paste("7" * 1_000_000)
+        self.assertLess(heap() - before, 8_000_000)
+        self.browser.play_button().click()
+        self.wait_for_banner()
+        self.assertIsNone(self.browser.play_button())
+
     def test_zz_requests_stay_in_the_folder(self):
         # Runs last (by name), after every other test has loaded the page.
         files = sorted(os.listdir(SITE))
@@ -344,6 +545,122 @@ class CyrillicPage(unittest.TestCase):
                            in native_output("", *args, "15.05.1990").split("\n") if line]
                 self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
                                       f"the reading of the link in {label}")
+
+
+# The first bytes of a wasm module with nothing in it: valid, but not the program.
+EMPTY_MODULE = b"\0asm\1\0\0\0"
+
+
+class SiteCopies(unittest.TestCase):
+    """Runs on a copy of the site, each from a server and a browser of its own: a broken
+    wasm, and the page with its server gone."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="fortune-site-")
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        self.browser = Browser()
+        self.addCleanup(self.browser.quit)
+
+    def serve(self):
+        site = Site(self.folder).__enter__()
+        self.addCleanup(site.__exit__, None, None, None)
+        return site
+
+    def wasm_path(self):
+        return os.path.join(self.folder, "fortune-teller.wasm")
+
+    def test_a_broken_wasm_shows_a_message_and_a_way_to_try_again(self):
+        with open(self.wasm_path(), "rb") as wasm:
+            good = wasm.read()
+        breakages = {
+            "missing": None,
+            "truncated": good[:len(good) // 2],
+            "not wasm": b"<!doctype html><title>Not here</title>",
+            "not the program": EMPTY_MODULE,
+        }
+        for what, content in breakages.items():
+            with self.subTest(wasm=what):
+                # A server of its own each time: another origin, with no service worker
+                # that kept the good file.
+                site = self.serve()
+                if content is None:
+                    os.remove(self.wasm_path())
+                else:
+                    with open(self.wasm_path(), "wb") as wasm:
+                        wasm.write(content)
+                self.browser.driver.get("about:blank")
+                self.browser.driver.get(site.url())
+                message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
+                                                "the message")
+                self.assertTrue(message.startswith("The program"), message)
+                self.assertIsNotNone(self.browser.shown("retry"))
+                problems = self.browser.console_problems()
+                if content is None:
+                    # The browser itself notes a file the server does not have.
+                    problems = [p for p in problems if p.get("source") != "network"]
+                self.assertEqual(problems, [])
+                # Once the file is whole again, trying again plays.
+                with open(self.wasm_path(), "wb") as wasm:
+                    wasm.write(good)
+                self.browser.driver.find_element(By.ID, "retry").click()
+                self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+                                      "the banner after trying again")
+                self.assertIsNone(self.browser.shown("failure-text"))
+                self.assertEqual(self.browser.console_problems(), [])
+
+    def test_plays_offline_after_one_visit(self):
+        site = self.serve()
+        driver = self.browser.driver
+        driver.get(site.url())
+        self.browser.wait_for(lambda: driver.execute_script(
+            "return navigator.serviceWorker.controller !== null;"), "the service worker")
+        site.__exit__(None, None, None)
+        for fragment in ("", "15.05.1990"):
+            driver.get("about:blank")
+            driver.get(site.url(fragment))
+            self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows())
+                                  or "v 2.3" in "".join(self.browser.rows()), "the page offline")
+        self.browser.type(" ")
+        self.browser.wait_for(self.browser.play_button, "the offer to play")
+        self.browser.play_button().click()
+        self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()), "the banner")
+        self.browser.type("x")
+        self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()), "the prompt")
+        self.browser.type("15", Keys.ENTER, "5", Keys.ENTER, "1990", Keys.ENTER)
+        self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows()),
+                              "the reading offline")
+        self.assertEqual(self.browser.console_problems(), [])
+
+    def test_installable_with_its_manifest(self):
+        site = self.serve()
+        driver = self.browser.driver
+        driver.get(site.url())
+        self.browser.wait_for(lambda: driver.execute_script(
+            "return navigator.serviceWorker.controller !== null;"), "the service worker")
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.assertEqual(driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+                         ["installabilityErrors"], [])
+
+    def test_cache_name_follows_the_content(self):
+        script = pathlib.Path(__file__).resolve().parent.parent / "web" / "service_worker.cmake"
+        worker = pathlib.Path(__file__).resolve().parent.parent / "web" / "service_worker.js"
+
+        def cache_name(folder):
+            output = os.path.join(self.folder, "sw-out.js")
+            subprocess.run(["cmake", f"-DSITE={folder}", f"-DWORKER={worker}",
+                            f"-DOUTPUT={output}", "-P", str(script)], check=True)
+            with open(output, encoding="utf-8") as code:
+                return code.readline()
+
+        copy = os.path.join(self.folder, "copy")
+        shutil.copytree(SITE, copy)
+        first = cache_name(copy)
+        self.assertEqual(cache_name(copy), first, "the same files, the same name")
+        with open(os.path.join(copy, "page.js"), "a", encoding="utf-8") as page:
+            page.write("\n")
+        self.assertNotEqual(cache_name(copy), first, "one byte more, another name")
 
 
 if __name__ == "__main__":

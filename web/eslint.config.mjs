@@ -1,7 +1,8 @@
 // ESLint for the page's own JavaScript (tools/static_checks.sh runs it): the recommended
 // rules, no more. page.js is an ES module in the browser; a service worker gets the names
-// the build writes before its code; unused_runtime.js is a library that emscripten's
-// linker reads, with the linker's own names in scope.
+// the build writes before its code; minify_css.js is a step of the build, run by node;
+// unused_runtime.js is a library that emscripten's linker reads, with the linker's own
+// names in scope.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -18,6 +19,10 @@ export default [
       sourceType: 'script',
       globals: { ...globals.serviceworker, CACHE: 'readonly', FILES: 'readonly' },
     },
+  },
+  {
+    files: ['minify_css.js'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'commonjs', globals: globals.node },
   },
   {
     files: ['unused_runtime.js'],

@@ -15,12 +15,24 @@
 // clang-format off
 EM_JS(void, teller_show_link, (const char* link), { Module.showLink(UTF8ToString(link)); });
 EM_JS(void, teller_run_ended, (int status), { Module.runEnded(status); });
+EM_ASYNC_JS(void, teller_text_begins, (), { await Module.textBegins(); });
+EM_JS(void, teller_link_holds_no_date, (), { Module.linkHoldsNoDate(); });
 // clang-format on
 
 namespace {
 
 void showLink(const teller::BirthDate& date) {
   teller_show_link(teller::readingLink(date).c_str());
+}
+
+// The page shows the banner 80 columns wide, and lines of text in a font that can be read:
+// this waits until the terminal has its new width, which the program then writes to.
+void textBegins() {
+  teller_text_begins();
+}
+
+void linkHoldsNoDate() {
+  teller_link_holds_no_date();
 }
 
 }  // namespace
@@ -35,7 +47,8 @@ int main(int argc, char** argv) {
   teller::TerminalLines lines;
   const std::unique_ptr<teller::KeySource> keys = teller::makeTerminalKeys();
   teller::Console console(lines, output, *keys, teller::outputScreen(), edition);
-  const int status = teller::runPage(console, argc > 1 ? argv[1] : "", showLink);
+  const int status = teller::runPage(console, argc > 1 ? argv[1] : "",
+                                     teller::PageEvents{showLink, textBegins, linkHoldsNoDate});
   output.flush();
   teller_run_ended(status);
   return status;

@@ -1,20 +1,257 @@
-// The page's glue: an 80 by 25 xterm, and the program compiled to WebAssembly, with bytes
-// passed between them. What the program does with them is decided in the program.
+// The page's glue: an xterm, and the program compiled to WebAssembly, with bytes passed
+// between them. What the program does with them is decided in the program; the page only
+// fits the terminal to the screen and offers what comes after a run.
 
-import { Terminal } from './xterm.mjs';
-import createFortuneTeller from './fortune-teller.js';
+// Why the page cannot run the program, in words for the player.
+class LoadFailure extends Error {}
 
-const COLUMNS = 80;
-const ROWS = 25;
+// The wasm is compiled once; every run instantiates it afresh, with fresh state. A server
+// that does not say application/wasm still gets it compiled, just not while it arrives.
+// Trying again asks the server anew, not the browser's cache of the broken file.
+async function compileProgram(again = false) {
+  let response;
+  try {
+    response = await fetch('fortune-teller.wasm', again ? { cache: 'reload' } : {});
+  } catch {
+    throw new LoadFailure('The program could not be fetched: the network is not there.');
+  }
+  if (!response.ok) {
+    throw new LoadFailure(`The program could not be fetched (error ${response.status}).`);
+  }
+  try {
+    if (response.headers.get('Content-Type') === 'application/wasm') {
+      return await WebAssembly.compileStreaming(response);
+    }
+    return await WebAssembly.compile(await response.arrayBuffer());
+  } catch {
+    throw new LoadFailure('The program arrived damaged or incomplete.');
+  }
+}
+
+async function loadScripts() {
+  try {
+    const [{ Terminal }, { default: createFortuneTeller }] = await Promise.all([
+      import('./xterm.mjs'), import('./fortune-teller.js')]);
+    return { Terminal, createFortuneTeller };
+  } catch {
+    document.getElementById('failure-text').textContent =
+      'The page could not be loaded whole. Reload it to try again.';
+    document.getElementById('failure').hidden = false;
+    document.getElementById('retry').hidden = true;
+    return new Promise(() => {}); // nothing more can run
+  }
+}
+
+// The wasm is asked for and compiled first, while xterm still arrives: it is the biggest
+// wait on a slow line.
+let wasm = compileProgram();
+wasm.catch(() => {}); // a failure is shown when a run needs the program
+
+const { Terminal, createFortuneTeller } = await loadScripts();
+
+// ---- The terminal's size -------------------------------------------------------------
+
+// The banner is a picture 80 columns wide: it is scaled to fit. Lines of text after it
+// keep 80 by 25 where that leaves a font of at least TEXT_FONT_LEAST (a desktop window);
+// on a narrower screen they get TEXT_FONT and as many columns and rows as fit, at most
+// 80 columns, which the program's texts are made for.
+const PICTURE = { columns: 80, rows: 25 };
+const TEXT_FONT_LEAST = 14;
+const TEXT_FONT = 16;
 const FONT = 'monospace';
-// A tap on the terminal, beside the bytes 0 to 255 that xterm sends for keys.
-const TAP = 256;
+const SMALLEST_FONT = 4;
+const MARGIN = 8;
+const metrics = (typeof OffscreenCanvas === 'function'
+  ? new OffscreenCanvas(1, 1) : document.createElement('canvas')).getContext('2d');
 
-const term = new Terminal({ cols: COLUMNS, rows: ROWS, fontFamily: FONT, fontSize: 15 });
 const box = document.getElementById('terminal');
-const afterRun = document.getElementById('after-run');
+const controls = document.getElementById('controls');
+const term = new Terminal({
+  cols: PICTURE.columns,
+  rows: PICTURE.rows,
+  fontFamily: FONT,
+  fontSize: firstFontGuess(),
+});
+let showingText = false;
+
+// The space the terminal's text may take: the visible part of the window, less the bar
+// under it and xterm's scroll bar beside it; a phone's keyboard takes its part away.
+function room() {
+  const view = window.visualViewport;
+  const height = view ? view.height * view.scale : window.innerHeight;
+  return {
+    width: document.documentElement.clientWidth - MARGIN - scrollBarWidth(),
+    height: height - controls.offsetHeight - MARGIN,
+  };
+}
+
+function scrollBarWidth() {
+  return box.querySelector('.scrollbar.vertical')?.offsetWidth || 14;
+}
+
+// The scroll bar stands beside the text rather than over its last column.
+function makeRoomForScrollBar() {
+  box.style.width = `${screenBox().width + scrollBarWidth()}px`;
+}
+
+// A cell's size at a font size, found as xterm finds it (the font's box for a 'W'), so
+// that the page can choose the font before the terminal opens and without a trial.
+function cellAt(size) {
+  metrics.font = `${size}px ${FONT}`;
+  const letter = metrics.measureText('W');
+  const ratio = window.devicePixelRatio || 1;
+  // A browser without the font's box gets the usual line height of a monospace font.
+  const fontBox = letter.fontBoundingBoxAscent + letter.fontBoundingBoxDescent;
+  const height = Math.ceil((Number.isFinite(fontBox) ? fontBox : size * 1.2) * ratio);
+  return { width: letter.width, height: height / ratio };
+}
+
+// The largest font, in half pixels, at which a grid fits the space.
+function fontToFit(columns, rows, space) {
+  const unit = cellAt(100);
+  let size = Math.floor(Math.min(space.width / (columns * unit.width / 100),
+    space.height / (rows * unit.height / 100)) * 2) / 2;
+  for (; size > SMALLEST_FONT; size -= 0.5) {
+    const cell = cellAt(size);
+    if (cell.width * columns <= space.width && cell.height * rows <= space.height) break;
+  }
+  return Math.max(SMALLEST_FONT, size);
+}
+
+function firstFontGuess() {
+  return fontToFit(PICTURE.columns, PICTURE.rows, room());
+}
+
+function screenBox() {
+  return box.querySelector('.xterm-screen').getBoundingClientRect();
+}
+
+function setFont(size) {
+  if (term.options.fontSize !== size) term.options.fontSize = size;
+}
+
+function fitGrid(columns, rows, space) {
+  if (term.cols !== columns || term.rows !== rows) term.resize(columns, rows);
+  let size = fontToFit(columns, rows, space);
+  setFont(size);
+  // Should the browser round the cells otherwise, step down until the screen fits.
+  while (size > SMALLEST_FONT && screenBox().width > space.width) {
+    size -= 0.5;
+    setFont(size);
+  }
+}
+
+function fitReadableText(space) {
+  setFont(TEXT_FONT);
+  const cell = cellAt(TEXT_FONT);
+  const columns = Math.min(PICTURE.columns, Math.max(10, Math.floor(space.width / cell.width)));
+  const rows = Math.max(3, Math.floor(space.height / cell.height));
+  if (term.cols !== columns || term.rows !== rows) term.resize(columns, rows);
+}
+
+function fit() {
+  if (box.hidden) return;
+  const space = room();
+  if (showingText && fontToFit(PICTURE.columns, PICTURE.rows, space) < TEXT_FONT_LEAST) {
+    fitReadableText(space);
+  } else {
+    fitGrid(PICTURE.columns, PICTURE.rows, space);
+  }
+  makeRoomForScrollBar();
+  box.dataset.columns = term.cols;
+  box.dataset.rows = term.rows;
+}
+
+function watchTheScreen() {
+  window.addEventListener('resize', fit);
+  window.visualViewport?.addEventListener('resize', fit);
+}
+
+// Called by the program once only lines of text follow; the program waits for the
+// promise, so that it writes on at the new width. The call comes straight after the
+// program's last write, which xterm has not shown yet: the change waits for it.
+function textBegins() {
+  showingText = true;
+  return new Promise((resolve) => {
+    term.write('', () => {
+      const columns = term.cols;
+      fit();
+      // The banner cannot be shown in fewer columns: it goes rather than wrap into a mess.
+      if (term.cols !== columns) term.clear();
+      // From here on a screen reader reads what is written; the banner was one description.
+      term.options.screenReaderMode = true;
+      pictureNote.textContent = '';
+      resolve();
+    });
+  });
+}
+
+// ---- What stands around the terminal -------------------------------------------------
+
+const pictureNote = document.getElementById('picture-note');
 const playButton = document.getElementById('play');
-term.open(box);
+const shareButton = document.getElementById('share');
+const statusLine = document.getElementById('status');
+const failure = document.getElementById('failure');
+const failureText = document.getElementById('failure-text');
+const retryButton = document.getElementById('retry');
+
+const BANNER_DESCRIPTION =
+  'A title picture drawn in asterisks: the fortune-teller, version 2.3. Press any key.';
+
+function say(text) {
+  statusLine.textContent = text;
+}
+
+function describeBanner() {
+  if (!showingText && !pictureNote.textContent) pictureNote.textContent = BANNER_DESCRIPTION;
+}
+
+function offerAfterRun(fragment, linked) {
+  playButton.textContent = fragment ? 'Play' : 'Play again';
+  playButton.hidden = false;
+  shareButton.hidden = !linked;
+}
+
+function hideOffers() {
+  playButton.hidden = true;
+  shareButton.hidden = true;
+  say('');
+}
+
+// The system's share sheet where there is one; elsewhere the link goes to the clipboard.
+async function share() {
+  const url = location.href;
+  if (navigator.share) {
+    try {
+      await navigator.share({ title: document.title, url });
+    } catch {
+      // Closing the share sheet is no failure.
+    }
+    return;
+  }
+  try {
+    await navigator.clipboard.writeText(url);
+    say('Link copied.');
+  } catch {
+    say(`Copy this link: ${url}`);
+  }
+}
+
+function showFailure(message) {
+  current = null;
+  box.hidden = true;
+  controls.hidden = true;
+  failureText.textContent = message;
+  failure.hidden = false;
+  retryButton.focus();
+}
+
+function hideFailure() {
+  failure.hidden = true;
+  box.hidden = false;
+  controls.hidden = false;
+}
 
 // ---- The edition: Cyrillic or Latin letters, for the next run ------------------------
 
@@ -52,52 +289,26 @@ for (const button of editionButtons) {
 }
 showEdition();
 
-// ---- The font: 80 columns fit the window, a phone's too ------------------------------
-
-function fitFont() {
-  const context = document.createElement('canvas').getContext('2d');
-  context.font = `100px ${FONT}`;
-  const columnWidth = context.measureText('M').width / 100;
-  const width = document.documentElement.clientWidth - 8;
-  const switchBar = document.getElementById('edition');
-  const height = window.innerHeight - 8 - afterRun.offsetHeight - switchBar.offsetHeight;
-  let size = Math.min(width / (COLUMNS * columnWidth), height / (ROWS * 1.2));
-  size = Math.max(4, Math.floor(size * 2) / 2);
-  term.options.fontSize = size;
-  // Cells are rounded to whole device pixels: step down until the screen fits.
-  const screen = box.querySelector('.xterm-screen');
-  while (size > 4 && screen.getBoundingClientRect().width > width) {
-    size -= 0.5;
-    term.options.fontSize = size;
-  }
-}
-fitFont();
-window.addEventListener('resize', fitFont);
-
 // ---- One run of the program ----------------------------------------------------------
 
-// The wasm is compiled once; every run instantiates it afresh, with fresh state. A server
-// that does not say application/wasm still gets it compiled, just not while it arrives.
-async function compileProgram() {
-  const response = await fetch('fortune-teller.wasm');
-  if (response.headers.get('Content-Type') === 'application/wasm') {
-    return WebAssembly.compileStreaming(response);
-  }
-  return WebAssembly.compile(await response.arrayBuffer());
-}
-const wasm = compileProgram();
+// A tap on the terminal, beside the bytes 0 to 255 that xterm sends for keys.
+const TAP = 256;
+
 let current = null;
 
-// What was typed for one run, oldest first, and the run's wait for more.
+// What was typed for one run, oldest first, and the run's wait for more. Once the run
+// has ended it takes nothing more.
 class Channel {
   constructor() {
     this.queue = [];
     this.head = 0;
     this.waiter = null;
     this.timer = 0;
+    this.closed = false;
   }
 
   push(codes) {
+    if (this.closed) return;
     for (const code of codes) this.queue.push(code);
     if (this.waiter) {
       const wake = this.waiter;
@@ -132,48 +343,113 @@ class Channel {
     this.queue = [];
     this.head = 0;
   }
+
+  close() {
+    this.closed = true;
+    this.discard();
+  }
+}
+
+function startRun() {
+  hideOffers();
+  hideFailure();
+  pictureNote.textContent = '';
+  showingText = false;
+  term.options.screenReaderMode = false;
+  // A fresh terminal needs no reset: the first run starts the sooner.
+  if (term.buffer.active.length > term.rows || term.buffer.active.cursorY > 0) term.reset();
+  fit();
+  term.focus();
 }
 
 function play(fragment) {
-  afterRun.hidden = true;
-  term.reset();
-  term.focus();
+  startRun();
   const channel = new Channel();
   current = channel;
   const live = () => current === channel;
+  let linked = false;
+  const fail = (message) => live() && showFailure(message);
   createFortuneTeller({
     arguments: [fragment, edition()],
     takeInput: () => channel.take(),
     waitInput: (ms) => channel.wait(ms),
     discardInput: () => channel.discard(),
-    writeOutput: (bytes) => live() && term.write(bytes),
-    showLink: (link) => live() && history.replaceState(null, '', `#${link}`),
+    terminalColumns: () => term.cols,
+    writeOutput: (bytes) => {
+      if (!live()) return;
+      keepForOffline();
+      describeBanner();
+      term.write(bytes);
+    },
+    textBegins: () => (live() ? textBegins() : undefined),
+    linkHoldsNoDate: () => live() && say('This link holds no date: here is the game.'),
+    showLink: (link) => {
+      if (!live()) return;
+      linked = true;
+      history.replaceState(null, '', `#${link}`);
+    },
     runEnded: () => {
       if (!live()) return;
-      playButton.textContent = fragment ? 'Play' : 'Play again';
-      afterRun.hidden = false;
-      fitFont();
+      channel.close();
+      offerAfterRun(fragment, linked);
     },
+    printErr: () => fail('The program stopped with an error.'),
     instantiateWasm: (imports, done) => {
-      wasm.then((module) => WebAssembly.instantiate(module, imports)).then(done);
+      wasm
+        .then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => done(instance))
+        .catch((error) => fail(error instanceof LoadFailure ? error.message
+          : 'The program could not be started.'));
       return {};
     },
-  });
+  }).catch(() => fail('The program could not be started.'));
 }
 
-const encoder = new TextEncoder();
-term.onData((data) => current && current.push(encoder.encode(data)));
-box.addEventListener('click', () => {
-  term.focus();
-  if (current && !term.hasSelection()) current.push([TAP]);
+// A fault in the program while it runs comes back through a promise nobody waits on.
+window.addEventListener('unhandledrejection', (event) => {
+  if (!current) return;
+  event.preventDefault();
+  showFailure('The program stopped with an error.');
 });
 
-playButton.addEventListener('click', () => {
-  // A game has no link of its own: the address shows one once a date is accepted.
-  history.replaceState(null, '', location.pathname + location.search);
-  play('');
-});
-// A link typed or pasted into the address bar of the open page.
-window.addEventListener('hashchange', () => play(location.hash.slice(1)));
+// ---- The page's events ---------------------------------------------------------------
 
+function listen() {
+  const encoder = new TextEncoder();
+  term.onData((data) => current && current.push(encoder.encode(data)));
+  box.addEventListener('click', () => {
+    term.focus();
+    if (current && !term.hasSelection()) current.push([TAP]);
+  });
+  playButton.addEventListener('click', () => {
+    // A game has no link of its own: the address shows one once a date is accepted.
+    history.replaceState(null, '', location.pathname + location.search);
+    play('');
+  });
+  shareButton.addEventListener('click', share);
+  retryButton.addEventListener('click', retry);
+  // A link typed or pasted into the address bar of the open page.
+  window.addEventListener('hashchange', () => play(location.hash.slice(1)));
+  watchTheScreen();
+}
+
+function retry() {
+  wasm = compileProgram(true);
+  play(location.hash.slice(1));
+}
+
+// Once a run has started, the service worker keeps the site for offline visits: not
+// earlier, which would compete with the first load, nor for a program that cannot start.
+let keeping = false;
+function keepForOffline() {
+  if (keeping || !('serviceWorker' in navigator)) return;
+  keeping = true;
+  // Once the first output is on screen, when the page is idle.
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (window.requestIdleCallback) requestIdleCallback(register, { timeout: 2000 });
+  else setTimeout(register, 500);
+}
+
+term.open(box);
+listen();
 play(location.hash.slice(1));

@@ -1,11 +1,28 @@
+#include <emscripten.h>
+
 #include "console/screen.h"
+
+// clang-format off
+EM_JS(int, teller_terminal_columns, (), { return Module.terminalColumns(); });
+// clang-format on
 
 namespace teller {
 
-// The page's terminal is an xterm of 80 columns that never changes its width: a resize of
-// the window scales its font instead.
+namespace {
+
+// The page fits its terminal to the window: 80 columns for the banner, and afterwards as
+// many as a readable font allows on a narrow screen, which change when a phone is turned
+// or its keyboard comes up. So the width is asked for each time it matters.
+int terminalColumns() {
+  return teller_terminal_columns();
+}
+
+}  // namespace
+
 Screen outputScreen() {
-  return Screen{true, 80, false};
+  Screen screen{true, terminalColumns(), false};
+  screen.columnsNow = terminalColumns;
+  return screen;
 }
 
 }  // namespace teller
