@@ -11,15 +11,19 @@ enum class Edition { kLatin, kCyrillic };
 
 /// One text of the program in both spellings, so that no text exists in one edition only.
 /// The Cyrillic is held as UTF-8; the output's edge turns it into the bytes the screen
-/// reads.
+/// reads. The spellings are plain string literals, trailing blanks included, rather than
+/// string views: a row of a table then holds one pointer per spelling instead of a pointer
+/// and a length, and those tables are a good part of what the page downloads.
 struct Text {
-  std::string_view latin;
-  std::string_view cyrillic;
+  const char* latin = "";
+  const char* cyrillic = "";
 
   /// The spelling of `edition`.
   constexpr std::string_view in(Edition edition) const {
     return edition == Edition::kCyrillic ? cyrillic : latin;
   }
+  /// Whether the text is there at all (an unused line of a table is empty).
+  constexpr bool empty() const { return *latin == '\0'; }
 };
 
 /// How many characters UTF-8 text shows on a screen: its code points (every byte that
@@ -36,8 +40,10 @@ constexpr std::size_t screenWidth(std::string_view utf8) {
 /// fill a width) takes the same width on the screen in Cyrillic, padded with blanks where
 /// the Cyrillic word is shorter.
 constexpr bool spelledAlike(const Text& text) {
-  if (text.latin.empty() || text.cyrillic.empty()) return false;
-  return text.latin.back() != ' ' || screenWidth(text.cyrillic) == text.latin.size();
+  const std::string_view latin = text.in(Edition::kLatin);
+  const std::string_view cyrillic = text.in(Edition::kCyrillic);
+  if (latin.empty() || cyrillic.empty()) return false;
+  return latin.back() != ' ' || screenWidth(cyrillic) == latin.size();
 }
 
 }  // namespace teller

@@ -19,12 +19,13 @@ constexpr Text kMonthPrompt = {"Vvedite mesyaz vashego rogdenia. ",
 constexpr Text kYearPrompt = {"Vvedite  god  vashego  rogdenia. ",
                               "Введите  год  вашего рождения. "};
 
-constexpr bool linedUp(std::string_view Text::*spelling) {
-  const std::size_t width = screenWidth(kMonthPrompt.*spelling);
-  return screenWidth(kDayPrompt.*spelling) == width && screenWidth(kYearPrompt.*spelling) == width;
+constexpr bool linedUp(Edition edition) {
+  const std::size_t width = screenWidth(kMonthPrompt.in(edition));
+  return screenWidth(kDayPrompt.in(edition)) == width &&
+         screenWidth(kYearPrompt.in(edition)) == width;
 }
-static_assert(linedUp(&Text::latin) && linedUp(&Text::cyrillic));
-static_assert(kMonthPrompt.latin.size() == kPromptWidth);
+static_assert(linedUp(Edition::kLatin) && linedUp(Edition::kCyrillic));
+static_assert(kMonthPrompt.in(Edition::kLatin).size() == kPromptWidth);
 
 // What a word without digits stands for: below every day, month and year range, so each
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).

@@ -14,7 +14,7 @@ void printCalendarRemarks(Console& console, const BirthDate& date) {
   for (const YearRemark& row : kYearRemarks) {
     if (date.year != row.year && date.year != row.shortYear) continue;
     for (const Text& text : row.texts) {
-      if (text.latin.empty()) continue;
+      if (text.empty()) continue;
       console.write(text);
       console.endLine();
     }

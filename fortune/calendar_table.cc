@@ -491,8 +491,8 @@ static_assert(everyRowIsADate(),
 constexpr bool everyYearTextSpelledAlike() {
   for (const YearRemark& row : kYearRemarks) {
     for (const Text& text : row.texts) {
-      if (!text.latin.empty() && !spelledAlike(text)) return false;
-      if (text.latin.empty() != text.cyrillic.empty()) return false;
+      if (!text.empty() && !spelledAlike(text)) return false;
+      if (text.empty() != text.in(Edition::kCyrillic).empty()) return false;
     }
   }
   return true;

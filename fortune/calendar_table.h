@@ -9,8 +9,8 @@ namespace teller {
 
 /// A holiday or memorial day, and the line it earns a person born on it.
 struct DateRemark {
-  std::int32_t month;
-  std::int32_t day;
+  std::uint8_t month;
+  std::uint8_t day;
   Text text;
 };
 

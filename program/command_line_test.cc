@@ -98,7 +98,7 @@ TEST(CommandLine, ImpossibleDatesGetTheirScolding) {
   for (const Case& c : cases) {
     const Command command = parseLine(c.line);
     EXPECT_EQ(command.action, Action::kImpossibleDate) << c.line;
-    EXPECT_EQ(command.scolding.latin, c.scolding) << c.line;
+    EXPECT_EQ(command.scolding.in(Edition::kLatin), c.scolding) << c.line;
   }
 }
 
@@ -175,7 +175,7 @@ TEST(CommandLine, TheLastEditionOptionWins) {
     EXPECT_EQ(command.action, c.action) << c.line;
     EXPECT_EQ(command.edition, c.edition) << c.line;
   }
-  EXPECT_EQ(parseLine("--cyrillic 31.4.1990").scolding.cyrillic,
+  EXPECT_EQ(parseLine("--cyrillic 31.4.1990").scolding.in(Edition::kCyrillic),
             "Идиот! В этом месяце нет столько дней! Вводи заново!");
 }
 

@@ -250,7 +250,7 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
         const Command command = parseWords(args);
         const DialogueRun dialogue = runDialogue(day, month, year);
         if (command.action == Action::kImpossibleDate) {
-          const std::string scolding(command.scolding.latin);
+          const std::string scolding(command.scolding.in(Edition::kLatin));
           ASSERT_EQ(dialogue.afterDate.substr(0, scolding.size() + 1), scolding + "\n") << args;
           continue;
         }
