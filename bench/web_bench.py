@@ -54,10 +54,16 @@ def gzipped_size(path):
                               check=True).stdout)
 
 
+# In the site's folder for its readers; the page never loads it.
+NOT_LOADED = "xterm-LICENSE.txt"
+
+
 def weights(folder):
     print(f"{'file':<24} {'bytes':>9} {'gzip -9':>9}")
     raw_total = gzip_total = 0
     for name in sorted(os.listdir(folder)):
+        if name == NOT_LOADED:
+            continue
         path = os.path.join(folder, name)
         raw, packed = os.path.getsize(path), gzipped_size(path)
         raw_total += raw

@@ -478,8 +478,10 @@ class BrowserRuns(unittest.TestCase):
         self.assertIsNone(self.browser.play_button())
 
     def test_zz_requests_stay_in_the_folder(self):
-        # Runs last (by name), after every other test has loaded the page.
-        files = sorted(os.listdir(SITE))
+        # Runs last (by name), after every other test has loaded the page. Everything the
+        # page loads is in its folder, and it loads all of it but xterm's licence, which is
+        # there for its readers.
+        files = sorted(set(os.listdir(SITE)) - {"xterm-LICENSE.txt"})
         asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
         self.assertEqual(asked, files)
         self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())

@@ -3,7 +3,8 @@
 # differ gets a cache of its own. Usage: cmake -DSITE=... -DWORKER=... -DOUTPUT=... -P this
 
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+# The licence is there for its readers; the page never loads it.
+list(REMOVE_ITEM files sw.js xterm-LICENSE.txt)
 list(SORT files)
 set(content "")
 set(names "")
