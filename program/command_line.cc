@@ -192,6 +192,18 @@ Command understand(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
+std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& words) {
+  if (words.size() == 1) return parseDate(words[0]);
+  if (words.size() != 3) return std::nullopt;
+  std::array<std::int32_t, 3> numbers = {};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::optional<std::int32_t> number = parseNumber(words[i]);
+    if (!number) return std::nullopt;
+    numbers[i] = *number;
+  }
+  return BirthDate{numbers[0], numbers[1], numbers[2]};
+}
+
 Command parseCommandLine(const std::vector<std::string_view>& args) {
   std::vector<std::string_view> words;
   std::optional<Edition> edition;

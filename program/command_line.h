@@ -28,6 +28,12 @@ struct Command {
 /// args are the arguments after the program's name.
 Command parseCommandLine(const std::vector<std::string_view>& args);
 
+/// The date that `words` give as the command line reads a date: one word DAY.MONTH.YEAR
+/// (or YEAR-MONTH-DAY), or three words DAY MONTH YEAR; nothing for any other words. The
+/// date may still break a date rule. Unlike parseCommandLine(), it names no problem, so
+/// the page, which never shows one, does without the wording.
+std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& words);
+
 /// What --help prints: lines with a line end between each two, none after the last.
 extern const std::string_view kUsage;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fortune/date_rules.h"
 #include "program/command_line.h"
 
 namespace teller {
@@ -73,26 +74,26 @@ std::string readingLink(const BirthDate& date) {
 int runPage(Console& console, std::string_view fragment, const PageEvents& events) {
   const std::string text = percentDecoded(fragment);
   const std::vector<std::string_view> arguments = words(text);
-  const Command command = parseCommandLine(arguments);
+  const std::optional<BirthDate> date = dateInArguments(arguments);
   const auto notify = [](const std::function<void()>& event) {
     if (event) event();
   };
-  // Help, the version and words that are no date mean nothing in an address: play.
-  if (command.action != Action::kReading && command.action != Action::kImpossibleDate) {
+  // Anything else, options included, means nothing in an address: play.
+  if (!date) {
     if (!arguments.empty()) notify(events.onNoDate);
     showBanner(console);
     notify(events.onTextBegins);
     return playGame(console, events.onAccepted);
   }
   notify(events.onTextBegins);
-  if (command.action == Action::kImpossibleDate) {
+  if (const std::optional<Text> scolding = brokenDateRule(*date)) {
     // The page has one screen, so a scolding goes where the reading would have.
-    console.write(command.scolding);
+    console.write(*scolding);
     console.endLine();
     return kExitDataError;
   }
-  if (events.onAccepted) events.onAccepted(command.date);
-  return tellFortune(console, command.date);
+  if (events.onAccepted) events.onAccepted(*date);
+  return tellFortune(console, *date);
 }
 
 }  // namespace teller

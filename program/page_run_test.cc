@@ -94,7 +94,8 @@ TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
   };
   for (const NoDateCase& c :
        {NoDateCase{"", 0}, NoDateCase{"%20", 0}, NoDateCase{"hello", 1}, NoDateCase{"--help", 1},
-        NoDateCase{"--version", 1}, NoDateCase{"15.05", 1}, NoDateCase{"%", 1}}) {
+        NoDateCase{"--version", 1}, NoDateCase{"--latin%2015.05.1990", 1}, NoDateCase{"15.05", 1},
+        NoDateCase{"%", 1}}) {
     const char* fragment = c.fragment;
     const PageResult r = runOnPage(fragment, "32 5 1990\n15 5 90\n");
     EXPECT_EQ(r.output.substr(0, banner.size()), banner) << fragment;
