@@ -35,9 +35,9 @@ const std::string_view kUsage =
     "first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a language of\n"
     "ru gives Cyrillic, anything else Latin.\n"
     "\n"
-    "Exit status: 0 a reading was told, 1 the special date's reading, 2 the input\n"
-    "ended before a date, 64 a usage error, 65 an impossible date, 74 a read or\n"
-    "write error.";
+    "Exit status: 0 a reading was told, 1 the flattering reading, 2 the input ended\n"
+    "before a date, 64 a usage error, 65 an impossible date, 74 a read or write\n"
+    "error.";
 
 const std::string_view kTryHelp = "Try '" FORTUNE_TELLER_NAME " --help'.";
 
