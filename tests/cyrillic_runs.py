@@ -17,7 +17,7 @@ import unittest
 
 import banner
 import texts
-from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, wait_until_raw
+from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, TmuxScreen, wait_until_raw
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -180,8 +180,10 @@ class Koi8Terminal(unittest.TestCase):
 
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
-class TmuxRuns(unittest.TestCase):
+class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The game on a UTF-8 terminal with a Russian locale."""
+
+    tmux_options = ("-u",)
 
     def setUp(self):
         self.socket = f"cyrillic-runs-{os.getpid()}"
@@ -190,22 +192,6 @@ class TmuxRuns(unittest.TestCase):
         self.addCleanup(self.tmux, "kill-server", check=False)
         # The screen stays to be looked at once the program has ended.
         self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
-
-    def tmux(self, *args, check=True):
-        return subprocess.run(["tmux", "-u", "-L", self.socket, "-f", "/dev/null", *args],
-                              capture_output=True, check=check, timeout=10).stdout
-
-    def screen_lines(self):
-        return self.tmux("capture-pane", "-p", "-S", "-", "-E", "-").decode().split("\n")
-
-    def wait_for(self, text):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            lines = self.screen_lines()
-            if any(text in line for line in lines):
-                return lines
-            time.sleep(0.05)
-        self.fail(f"{text!r} never showed: {self.screen_lines()}")
 
     def test_hint_prompts_and_reading_in_cyrillic(self):
         lines = self.wait_for(HINT)

@@ -18,6 +18,7 @@ import os
 import platform
 import select
 import signal
+import subprocess
 import sys
 import termios
 import time
@@ -351,3 +352,27 @@ def wait_until_waiting(pid):
 
 if __name__ == "__main__" and len(sys.argv) > 1 and sys.argv[1] == "--launch":
     launch(sys.argv[2:])
+
+
+class TmuxScreen:
+    """For a test case: a tmux server of its own, on the socket named by `self.socket`,
+    whose screen is read whole and waited on. `tmux_options` come before tmux's command
+    (-u for a UTF-8 client)."""
+
+    tmux_options = ()
+
+    def tmux(self, *args, check=True):
+        return subprocess.run(["tmux", *self.tmux_options, "-L", self.socket, "-f", "/dev/null",
+                               *args], capture_output=True, check=check, timeout=10).stdout
+
+    def screen_lines(self):
+        return self.tmux("capture-pane", "-p", "-S", "-", "-E", "-").decode().split("\n")
+
+    def wait_for(self, text):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            lines = self.screen_lines()
+            if any(text in line for line in lines):
+                return lines
+            time.sleep(0.05)
+        self.fail(f"{text!r} never showed: {self.screen_lines()}")

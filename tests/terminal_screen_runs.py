@@ -10,7 +10,6 @@ import os
 import pathlib
 import pty
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -18,7 +17,7 @@ import unittest
 
 import banner
 import texts
-from terminal_driver import (TerminalRun, read_until, require_pexpect, wait_for_end,
+from terminal_driver import (TerminalRun, TmuxScreen, read_until, require_pexpect, wait_for_end,
                              wait_until_raw)
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
@@ -147,7 +146,7 @@ class ScreenRuns(unittest.TestCase):
 
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
-class TmuxRuns(unittest.TestCase):
+class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The program in a real terminal emulator that reflows its lines on a resize."""
 
     def setUp(self):
@@ -156,24 +155,8 @@ class TmuxRuns(unittest.TestCase):
         self.tmux("new-session", "-d", "-x", "80", "-y", "30", PROGRAM)
         self.addCleanup(self.tmux, "kill-server")
 
-    def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args],
-                              capture_output=True, check=True, timeout=10).stdout
-
-    def screen_lines(self):
-        return self.tmux("capture-pane", "-p", "-S", "-", "-E", "-").decode().split("\n")
-
     def cursor(self):
         return self.tmux("display-message", "-p", "#{cursor_x} #{cursor_y}").decode().split()
-
-    def wait_for(self, text):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            lines = self.screen_lines()
-            if any(text in line for line in lines):
-                return lines
-            time.sleep(0.05)
-        self.fail(f"{text!r} never showed: {self.screen_lines()}")
 
     def test_hint_then_nothing_and_the_banner_survives_a_resize(self):
         lines = self.wait_for(HINT.decode())
