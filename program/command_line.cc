@@ -142,44 +142,32 @@ std::optional<BirthDate> parseDate(std::string_view text) {
   return BirthDate{numbers[0], numbers[1], numbers[2]};
 }
 
-std::optional<BirthDate> parseThreeNumbers(const std::vector<std::string_view>& words,
-                                           Command& error) {
-  constexpr std::array<std::string_view, 3> kNames = {"day", "month", "year"};
-  std::array<std::int32_t, 3> numbers = {};
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::optional<std::int32_t> number = parseNumber(words[i]);
-    if (!number) {
-      error = usageError(std::string("the ").append(kNames[i]).append(" '"), words[i],
-                         "' is not a number");
-      return std::nullopt;
+// The line naming what keeps `words`, which give no date, from giving one.
+Command notADate(const std::vector<std::string_view>& words) {
+  switch (words.size()) {
+    case 1:
+      return usageError("'", words[0], kNotADate);
+    case 2:
+      if (parseDate(words[0])) return usageError("unexpected argument '", words[1], "'");
+      return usageError("'", std::string(words[0]).append(" ").append(words[1]), kNotADate);
+    case 3: {
+      constexpr std::array<std::string_view, 3> kNames = {"day", "month", "year"};
+      std::size_t i = 0;
+      while (parseNumber(words[i])) ++i;
+      return usageError(std::string("the ").append(kNames[i]).append(" '"), words[i],
+                        "' is not a number");
     }
-    numbers[i] = *number;
+    default:
+      return usageError("unexpected argument '", words[3], "'");
   }
-  return BirthDate{numbers[0], numbers[1], numbers[2]};
 }
 
 // What the arguments that are not options ask for.
 Command understand(const std::vector<std::string_view>& words) {
   Command command;
-  std::optional<BirthDate> date;
-  switch (words.size()) {
-    case 0:
-      return command;
-    case 1:
-      date = parseDate(words[0]);
-      if (!date) return usageError("'", words[0], kNotADate);
-      break;
-    case 2:
-      if (parseDate(words[0])) return usageError("unexpected argument '", words[1], "'");
-      return usageError("'", std::string(words[0]).append(" ").append(words[1]), kNotADate);
-    case 3:
-      date = parseThreeNumbers(words, command);
-      if (!date) return command;
-      break;
-    default:
-      return usageError("unexpected argument '", words[3], "'");
-  }
-
+  if (words.empty()) return command;
+  const std::optional<BirthDate> date = dateInArguments(words);
+  if (!date) return notADate(words);
   command.date = *date;
   if (const std::optional<Text> scolding = brokenDateRule(*date)) {
     command.action = Action::kImpossibleDate;
