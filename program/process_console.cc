@@ -1,7 +1,7 @@
 #include "program/process_console.h"
 
 #include <cstring>
-#include <iostream>
+#include <string>
 
 #include "console/key_wait.h"
 #include "console/screen.h"
@@ -23,11 +23,6 @@ std::unique_ptr<KeySource> pauseKeys(const Screen& screen) {
   return std::make_unique<NoKeys>();
 }
 
-// One line on standard error, as the tools of the shell name their failures.
-void complain(const char* what, int error) {
-  std::cerr << kProgramName << ": " << what << " error: " << std::strerror(error) << '\n';
-}
-
 // Before the first byte is written; the Latin edition is plain ASCII and needs nothing.
 Screen cyrillicReady(Edition edition) {
   if (edition == Edition::kCyrillic) enableCyrillicOutput();
@@ -41,12 +36,27 @@ ProcessConsole::ProcessConsole(Edition edition)
       keys_(pauseKeys(screen_)),
       console_(standardInput(), standardOutput(), *keys_, screen_, edition) {}
 
+void ProcessConsole::complain(std::string_view line) {
+  ByteSink& errors = standardError();
+  errors.write(line);
+  errors.write("\n");
+  errors.flush();
+}
+
 int ProcessConsole::finish(int status) {
   standardOutput().flush();
   const int writeError = standardOutputError();
   const int readError = standardInputError();
-  if (writeError != 0) complain("write", writeError);
-  if (readError != 0) complain("read", readError);
+  // As the tools of the shell name their failures.
+  const auto failure = [this](const char* what, int error) {
+    complain(std::string(kProgramName)
+                 .append(": ")
+                 .append(what)
+                 .append(" error: ")
+                 .append(std::strerror(error)));
+  };
+  if (writeError != 0) failure("write", writeError);
+  if (readError != 0) failure("read", readError);
   return writeError != 0 || readError != 0 ? kExitIoError : status;
 }
 

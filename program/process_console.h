@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -20,6 +21,10 @@ class ProcessConsole {
   /// kExitIoError when a read of standard input or a write of standard output failed,
   /// after one line on standard error naming the failure.
   int finish(int status);
+
+  /// Writes one line on standard error, through the same edge as standard output, so a
+  /// Cyrillic scolding reaches the screen in its character set too.
+  void complain(std::string_view line);
 
  private:
   Screen screen_;
