@@ -8,7 +8,6 @@ DevTools protocol). Asserts nothing.
 Usage: web_bench.py [SITE-FOLDER] [LOADS] [PROFILE...]
        (default build/web/site, 10 loads, both profiles: loopback phone)"""
 
-import functools
 import gzip
 import http.server
 import os
@@ -16,13 +15,12 @@ import pathlib
 import statistics
 import subprocess
 import sys
-import threading
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from browser_page import Browser  # noqa: E402
+from browser_page import Browser, Site  # noqa: E402
 
 # Notes, on the page's own clock (milliseconds since navigation began), when the banner's
 # last row and the reading's last line are first in the terminal's rows, and when Enter
@@ -79,14 +77,14 @@ PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_0
 PHONE_CPU_SLOWDOWN = 4
 
 
-class GzipSite:
+class GzipSite(Site):
     """Serves one folder on 127.0.0.1 as a web server would: each file gzipped once, at
     start, and sent so to a browser that accepts it, with its length and content type."""
 
-    def __init__(self, folder):
+    def handler(self):
         files = {}
-        for name in os.listdir(folder):
-            with open(os.path.join(folder, name), "rb") as file:
+        for name in os.listdir(self.folder):
+            with open(os.path.join(self.folder, name), "rb") as file:
                 files["/" + name] = gzip.compress(file.read(), compresslevel=9, mtime=0)
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -106,22 +104,7 @@ class GzipSite:
                 self.end_headers()
                 self.wfile.write(body)
 
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-
-    def __enter__(self):
-        self.thread.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.server.shutdown()
-        self.server.server_close()
-        self.thread.join()
-
-    def url(self):
-        host, port = self.server.server_address
-        return f"http://{host}:{port}/index.html"
+        return Handler
 
 
 def slow_down_as_a_phone(driver):

@@ -34,6 +34,12 @@ class Site:
     def __init__(self, folder):
         self.folder = os.path.abspath(folder)
         self.requests = []
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(self.handler(), directory=self.folder))
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    def handler(self):
+        """The request handler's class: the folder's files as they are."""
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -43,9 +49,7 @@ class Site:
             def log_request(self, code="-", size="-"):
                 site.requests.append((urllib.parse.urlsplit(self.path).path, int(code)))
 
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=self.folder))
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        return Handler
 
     def __enter__(self):
         self.thread.start()
