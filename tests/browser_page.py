@@ -65,6 +65,28 @@ class Site:
         return f"http://{host}:{port}/index.html" + (f"#{fragment}" if fragment else "")
 
 
+class SlowSite(Site):
+    """The site with one file held back a while before it is sent, as a slow line or a
+    busy server may deliver it last."""
+
+    def __init__(self, folder, slow_file, delay=0.8):
+        self.slow_path = "/" + slow_file
+        self.delay = delay
+        super().__init__(folder)
+
+    def handler(self):
+        site = self
+        base = super().handler()
+
+        class Handler(base):
+            def do_GET(self):
+                if urllib.parse.urlsplit(self.path).path == site.slow_path:
+                    time.sleep(site.delay)
+                super().do_GET()
+
+        return Handler
+
+
 class Browser:
     """Headless chromium with a profile of its own, removed when it quits."""
 

@@ -16,7 +16,7 @@ from selenium.webdriver.common.keys import Keys
 
 import banner
 import texts
-from browser_page import Browser, Site
+from browser_page import Browser, Site, SlowSite
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -609,6 +609,19 @@ class SiteCopies(unittest.TestCase):
                 self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
                                       "the banner after trying again")
                 self.assertIsNone(self.browser.shown("failure-text"))
+                self.assertEqual(self.browser.console_problems(), [])
+
+    def test_banner_whole_whichever_comes_last_the_terminal_or_the_program(self):
+        # The run starts as soon as the program is there and its banner waits for the
+        # terminal; or the terminal is there first and waits for the program.
+        for slow in ("xterm.mjs", "fortune-teller.wasm"):
+            with self.subTest(last=slow), SlowSite(self.folder, slow) as site:
+                self.browser.driver.get("about:blank")
+                self.browser.driver.get(site.url())
+                self.browser.wait_for(
+                    lambda: self.browser.rows()[:banner.ROWS] == native_banner(), "the banner")
+                self.browser.type("x")
+                self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()), "the prompt")
                 self.assertEqual(self.browser.console_problems(), [])
 
     def test_plays_offline_after_one_visit(self):

@@ -28,26 +28,22 @@ async function compileProgram(again = false) {
   }
 }
 
-async function loadScripts() {
-  try {
-    const [{ Terminal }, { default: createFortuneTeller }] = await Promise.all([
-      import('./xterm.mjs'), import('./fortune-teller.js')]);
-    return { Terminal, createFortuneTeller };
-  } catch {
-    document.getElementById('failure-text').textContent =
-      'The page could not be loaded whole. Reload it to try again.';
-    document.getElementById('failure').hidden = false;
-    document.getElementById('retry').hidden = true;
-    return new Promise(() => {}); // nothing more can run
-  }
+function pageNotWhole() {
+  document.getElementById('failure-text').textContent =
+    'The page could not be loaded whole. Reload it to try again.';
+  document.getElementById('failure').hidden = false;
+  document.getElementById('retry').hidden = true;
+  return new Promise(() => {}); // nothing more can run
 }
 
 // The wasm is asked for and compiled first, while xterm still arrives: it is the biggest
-// wait on a slow line.
+// wait on a slow line. The program's own script is small and comes before xterm, so the
+// first run starts as soon as the wasm is there and writes its banner meanwhile.
 let wasm = compileProgram();
 wasm.catch(() => {}); // a failure is shown when a run needs the program
-
-const { Terminal, createFortuneTeller } = await loadScripts();
+const xterm = import('./xterm.mjs');
+xterm.catch(() => {}); // shown once the page waits for it
+const { default: createFortuneTeller } = await import('./fortune-teller.js').catch(pageNotWhole);
 
 // ---- The terminal's size -------------------------------------------------------------
 
@@ -66,11 +62,13 @@ const metrics = (typeof OffscreenCanvas === 'function'
 
 const box = document.getElementById('terminal');
 const controls = document.getElementById('controls');
-const term = new Terminal({
-  cols: PICTURE.columns,
-  rows: PICTURE.rows,
-  fontFamily: FONT,
-  fontSize: firstFontGuess(),
+// The terminal, once xterm has come; until then a run's output waits in `waitingOutput`.
+let term = null;
+let waitingOutput = [];
+let isOpen = false;
+let markOpen;
+const whenOpen = new Promise((resolve) => {
+  markOpen = resolve;
 });
 let showingText = false;
 
@@ -150,7 +148,7 @@ function fitReadableText(space) {
 }
 
 function fit() {
-  if (box.hidden) return;
+  if (box.hidden || !isOpen) return;
   const space = room();
   if (showingText && fontToFit(PICTURE.columns, PICTURE.rows, space) < TEXT_FONT_LEAST) {
     fitReadableText(space);
@@ -170,8 +168,9 @@ function watchTheScreen() {
 // Called by the program once only lines of text follow; the program waits for the
 // promise, so that it writes on at the new width. The call comes straight after the
 // program's last write, which xterm has not shown yet: the change waits for it.
-function textBegins() {
+async function textBegins() {
   showingText = true;
+  await whenOpen;
   return new Promise((resolve) => {
     term.write('', () => {
       const columns = term.cols;
@@ -284,7 +283,7 @@ for (const button of editionButtons) {
       // Not remembered, then.
     }
     showEdition();
-    term.focus();
+    term?.focus();
   });
 }
 showEdition();
@@ -355,6 +354,12 @@ function startRun() {
   hideFailure();
   pictureNote.textContent = '';
   showingText = false;
+  // The first run starts before the terminal is there, which then opens fresh with only
+  // that run's output.
+  if (!term) {
+    waitingOutput = [];
+    return;
+  }
   term.options.screenReaderMode = false;
   // A fresh terminal needs no reset: the first run starts the sooner.
   if (term.buffer.active.length > term.rows || term.buffer.active.cursorY > 0) term.reset();
@@ -374,12 +379,13 @@ function play(fragment) {
     takeInput: () => channel.take(),
     waitInput: (ms) => channel.wait(ms),
     discardInput: () => channel.discard(),
-    terminalColumns: () => term.cols,
+    terminalColumns: () => (term ? term.cols : PICTURE.columns),
     writeOutput: (bytes) => {
       if (!live()) return;
       keepForOffline();
       describeBanner();
-      term.write(bytes);
+      if (term) term.write(bytes);
+      else waitingOutput.push(bytes);
     },
     textBegins: () => (live() ? textBegins() : undefined),
     linkHoldsNoDate: () => live() && say('This link holds no date: here is the game.'),
@@ -415,12 +421,6 @@ window.addEventListener('unhandledrejection', (event) => {
 // ---- The page's events ---------------------------------------------------------------
 
 function listen() {
-  const encoder = new TextEncoder();
-  term.onData((data) => current && current.push(encoder.encode(data)));
-  box.addEventListener('click', () => {
-    term.focus();
-    if (current && !term.hasSelection()) current.push([TAP]);
-  });
   playButton.addEventListener('click', () => {
     // A game has no link of its own: the address shows one once a date is accepted.
     history.replaceState(null, '', location.pathname + location.search);
@@ -450,6 +450,45 @@ function keepForOffline() {
   else setTimeout(register, 500);
 }
 
-term.open(box);
+// ---- The terminal ----------------------------------------------------------------------
+
+// What the first run wrote while xterm arrived goes in at once, and the terminal opens once
+// xterm has taken it in: its first frame then shows the banner whole.
+function setUpTerminal(Terminal) {
+  term = new Terminal({
+    cols: PICTURE.columns,
+    rows: PICTURE.rows,
+    fontFamily: FONT,
+    fontSize: firstFontGuess(),
+  });
+  const encoder = new TextEncoder();
+  term.onData((data) => current && current.push(encoder.encode(data)));
+  if (waitingOutput.length === 0) {
+    openTerminal();
+    return;
+  }
+  const bytes = new Uint8Array(waitingOutput.reduce((size, part) => size + part.length, 0));
+  let at = 0;
+  for (const part of waitingOutput) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  waitingOutput = [];
+  term.write(bytes, openTerminal);
+}
+
+function openTerminal() {
+  term.open(box);
+  box.addEventListener('click', () => {
+    term.focus();
+    if (current && !term.hasSelection()) current.push([TAP]);
+  });
+  isOpen = true;
+  fit();
+  if (!box.hidden) term.focus();
+  markOpen();
+}
+
 listen();
 play(location.hash.slice(1));
+xterm.then(({ Terminal }) => setUpTerminal(Terminal), pageNotWhole);
