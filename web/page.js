@@ -454,12 +454,12 @@ function keepForOffline() {
 
 // What the first run wrote while xterm arrived goes in at once, and the terminal opens once
 // xterm has taken it in: its first frame then shows the banner whole.
-function setUpTerminal(Terminal) {
+function setUpTerminal(Terminal, fontSize) {
   term = new Terminal({
     cols: PICTURE.columns,
     rows: PICTURE.rows,
     fontFamily: FONT,
-    fontSize: firstFontGuess(),
+    fontSize,
   });
   const encoder = new TextEncoder();
   term.onData((data) => current && current.push(encoder.encode(data)));
@@ -491,4 +491,6 @@ function openTerminal() {
 
 listen();
 play(location.hash.slice(1));
-xterm.then(({ Terminal }) => setUpTerminal(Terminal), pageNotWhole);
+// The font is chosen while the page still waits, for xterm or for the program.
+const fontSize = firstFontGuess();
+xterm.then(({ Terminal }) => setUpTerminal(Terminal, fontSize), pageNotWhole);
