@@ -4,7 +4,8 @@ banner on screen; and the time from Enter on the year to the reading on screen, 
 median of several first visits in headless chromium, from a server of its own on 127.0.0.1
 that sends the files gzipped. Two profiles: loopback as it is, and a phone (a 390 by 844
 screen, 1.6 Mbps down, 150 ms round trip and the CPU four times slower, through the
-DevTools protocol). Asserts nothing.
+DevTools protocol). Beside each profile's figures, the machine's pace: the time of a fixed
+piece of work before and after. Asserts nothing.
 Usage: web_bench.py [SITE-FOLDER] [LOADS] [PROFILE...]
        (default build/web/site, 10 loads, both profiles: loopback phone)"""
 
@@ -15,6 +16,7 @@ import pathlib
 import statistics
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 
@@ -148,13 +150,25 @@ def timings(folder, loads, profile):
           f"{statistics.median(reading):.1f} ms (range {min(reading):.1f} to {max(reading):.1f})")
 
 
+def pace():
+    """The time of a fixed piece of work on one core. A shared machine's pace changes by
+    more than half within the hour, and every time above with it: figures compare only at
+    like paces."""
+    start = time.perf_counter()
+    sum(i * i for i in range(10**7))
+    return time.perf_counter() - start
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "build/web/site"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     profiles = sys.argv[3:] or ["loopback", "phone"]
     weights(folder)
     for profile in profiles:
+        before = pace()
         timings(folder, loads, profile)
+        print(f"{profile}: the machine's pace, a fixed piece of work: {before:.2f} s before, "
+              f"{pace():.2f} s after")
 
 
 if __name__ == "__main__":
