@@ -611,17 +611,25 @@ class SiteCopies(unittest.TestCase):
                 self.assertIsNone(self.browser.shown("failure-text"))
                 self.assertEqual(self.browser.console_problems(), [])
 
-    def test_banner_whole_whichever_comes_last_the_terminal_or_the_program(self):
+    def test_game_and_link_whichever_comes_last_the_terminal_or_the_program(self):
         # The run starts as soon as the program is there and its banner waits for the
-        # terminal; or the terminal is there first and waits for the program.
+        # terminal; or the terminal is there first and waits for the program's output.
+        # A link's reading writes nothing before it needs the terminal's width.
+        reading = native_messages("15\n5\n1990\n")[-1]
         for slow in ("xterm.mjs", "fortune-teller.wasm"):
-            with self.subTest(last=slow), SlowSite(self.folder, slow) as site:
-                self.browser.driver.get("about:blank")
-                self.browser.driver.get(site.url())
-                self.browser.wait_for(
-                    lambda: self.browser.rows()[:banner.ROWS] == native_banner(), "the banner")
-                self.browser.type("x")
-                self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()), "the prompt")
+            with SlowSite(self.folder, slow) as site:
+                with self.subTest(last=slow, run="game"):
+                    self.browser.driver.get("about:blank")
+                    self.browser.driver.get(site.url())
+                    self.browser.wait_for(lambda: self.browser.rows()[:banner.ROWS]
+                                          == native_banner(), "the banner")
+                    self.browser.type("x")
+                    self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()),
+                                          "the prompt")
+                with self.subTest(last=slow, run="link"):
+                    self.browser.driver.get("about:blank")
+                    self.browser.driver.get(site.url("15.05.1990"))
+                    self.browser.wait_for(lambda: reading in self.browser.rows(), "the reading")
                 self.assertEqual(self.browser.console_problems(), [])
 
     def test_plays_offline_after_one_visit(self):

@@ -63,8 +63,11 @@ const metrics = (typeof OffscreenCanvas === 'function'
 const box = document.getElementById('terminal');
 const controls = document.getElementById('controls');
 // The terminal, once xterm has come; until then a run's output waits in `waitingOutput`.
+// It opens with the first output in it (see showOutput).
 let term = null;
 let waitingOutput = [];
+let opening = false;
+let openForText = false;
 let isOpen = false;
 let markOpen;
 const whenOpen = new Promise((resolve) => {
@@ -170,6 +173,9 @@ function watchTheScreen() {
 // program's last write, which xterm has not shown yet: the change waits for it.
 async function textBegins() {
   showingText = true;
+  // A link's reading has written nothing yet: the terminal opens for it now.
+  openForText = true;
+  if (term && !isOpen && !opening) openTerminal();
   await whenOpen;
   return new Promise((resolve) => {
     term.write('', () => {
@@ -384,8 +390,7 @@ function play(fragment) {
       if (!live()) return;
       keepForOffline();
       describeBanner();
-      if (term) term.write(bytes);
-      else waitingOutput.push(bytes);
+      showOutput(bytes);
     },
     textBegins: () => (live() ? textBegins() : undefined),
     linkHoldsNoDate: () => live() && say('This link holds no date: here is the game.'),
@@ -452,8 +457,9 @@ function keepForOffline() {
 
 // ---- The terminal ----------------------------------------------------------------------
 
-// What the first run wrote while xterm arrived goes in at once, and the terminal opens once
-// xterm has taken it in: its first frame then shows the banner whole.
+// The program or xterm may come first. The terminal opens once xterm has taken in the
+// first output, the banner, so that its first frame draws the banner whole: an empty
+// terminal opened earlier would cost a frame and a drawing more, and show only a cursor.
 function setUpTerminal(Terminal, fontSize) {
   term = new Terminal({
     cols: PICTURE.columns,
@@ -464,7 +470,7 @@ function setUpTerminal(Terminal, fontSize) {
   const encoder = new TextEncoder();
   term.onData((data) => current && current.push(encoder.encode(data)));
   if (waitingOutput.length === 0) {
-    openTerminal();
+    if (openForText) openTerminal();
     return;
   }
   const bytes = new Uint8Array(waitingOutput.reduce((size, part) => size + part.length, 0));
@@ -474,7 +480,18 @@ function setUpTerminal(Terminal, fontSize) {
     at += part.length;
   }
   waitingOutput = [];
-  term.write(bytes, openTerminal);
+  showOutput(bytes);
+}
+
+function showOutput(bytes) {
+  if (!term) {
+    waitingOutput.push(bytes);
+  } else if (isOpen || opening) {
+    term.write(bytes);
+  } else {
+    opening = true;
+    term.write(bytes, openTerminal);
+  }
 }
 
 function openTerminal() {
