@@ -360,11 +360,10 @@ function startRun() {
   hideFailure();
   pictureNote.textContent = '';
   showingText = false;
-  // The first run starts before the terminal is there, which then opens fresh with only
-  // that run's output.
-  if (!term) {
+  // A run that starts before the terminal has opened leaves it to open with its own output.
+  if (!isOpen) {
     waitingOutput = [];
-    return;
+    if (!term) return;
   }
   term.options.screenReaderMode = false;
   // A fresh terminal needs no reset: the first run starts the sooner.
@@ -469,10 +468,23 @@ function setUpTerminal(Terminal, fontSize) {
   });
   const encoder = new TextEncoder();
   term.onData((data) => current && current.push(encoder.encode(data)));
-  if (waitingOutput.length === 0) {
-    if (openForText) openTerminal();
+  if (waitingOutput.length > 0) openWithOutput();
+  else if (openForText) openTerminal();
+}
+
+function showOutput(bytes) {
+  if (isOpen || opening) {
+    term.write(bytes);
     return;
   }
+  waitingOutput.push(bytes);
+  // The program writes the banner a row at a time, all at once: the rows go in as one
+  // write, so that xterm takes them in one piece before the terminal opens.
+  if (term && waitingOutput.length === 1) queueMicrotask(openWithOutput);
+}
+
+function openWithOutput() {
+  if (isOpen || opening || waitingOutput.length === 0) return;
   const bytes = new Uint8Array(waitingOutput.reduce((size, part) => size + part.length, 0));
   let at = 0;
   for (const part of waitingOutput) {
@@ -480,18 +492,8 @@ function setUpTerminal(Terminal, fontSize) {
     at += part.length;
   }
   waitingOutput = [];
-  showOutput(bytes);
-}
-
-function showOutput(bytes) {
-  if (!term) {
-    waitingOutput.push(bytes);
-  } else if (isOpen || opening) {
-    term.write(bytes);
-  } else {
-    opening = true;
-    term.write(bytes, openTerminal);
-  }
+  opening = true;
+  term.write(bytes, openTerminal);
 }
 
 function openTerminal() {
