@@ -572,6 +572,15 @@ class SiteCopies(unittest.TestCase):
     def wasm_path(self):
         return os.path.join(self.folder, "fortune-teller.wasm")
 
+    def visit(self, site, fragment=""):
+        # A new address that differs only in its fragment would not load the page again.
+        self.browser.driver.get("about:blank")
+        self.browser.driver.get(site.url(fragment))
+
+    def wait_for_the_service_worker(self):
+        self.browser.wait_for(lambda: self.browser.driver.execute_script(
+            "return navigator.serviceWorker.controller !== null;"), "the service worker")
+
     def test_a_broken_wasm_shows_a_message_and_a_way_to_try_again(self):
         with open(self.wasm_path(), "rb") as wasm:
             good = wasm.read()
@@ -591,8 +600,7 @@ class SiteCopies(unittest.TestCase):
                 else:
                     with open(self.wasm_path(), "wb") as wasm:
                         wasm.write(content)
-                self.browser.driver.get("about:blank")
-                self.browser.driver.get(site.url())
+                self.visit(site)
                 message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
                                                 "the message")
                 self.assertTrue(message.startswith("The program"), message)
@@ -616,19 +624,18 @@ class SiteCopies(unittest.TestCase):
         # terminal; or the terminal is there first and waits for the program's output.
         # A link's reading writes nothing before it needs the terminal's width.
         reading = native_messages("15\n5\n1990\n")[-1]
+        expected_banner = native_banner()
         for slow in ("xterm.mjs", "fortune-teller.wasm"):
             with SlowSite(self.folder, slow) as site:
                 with self.subTest(last=slow, run="game"):
-                    self.browser.driver.get("about:blank")
-                    self.browser.driver.get(site.url())
+                    self.visit(site)
                     self.browser.wait_for(lambda: self.browser.rows()[:banner.ROWS]
-                                          == native_banner(), "the banner")
+                                          == expected_banner, "the banner")
                     self.browser.type("x")
                     self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()),
                                           "the prompt")
                 with self.subTest(last=slow, run="link"):
-                    self.browser.driver.get("about:blank")
-                    self.browser.driver.get(site.url("15.05.1990"))
+                    self.visit(site, "15.05.1990")
                     self.browser.wait_for(lambda: reading in self.browser.rows(), "the reading")
                 self.assertEqual(self.browser.console_problems(), [])
 
@@ -636,12 +643,10 @@ class SiteCopies(unittest.TestCase):
         site = self.serve()
         driver = self.browser.driver
         driver.get(site.url())
-        self.browser.wait_for(lambda: driver.execute_script(
-            "return navigator.serviceWorker.controller !== null;"), "the service worker")
+        self.wait_for_the_service_worker()
         site.__exit__(None, None, None)
         for fragment in ("", "15.05.1990"):
-            driver.get("about:blank")
-            driver.get(site.url(fragment))
+            self.visit(site, fragment)
             self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows())
                                   or "v 2.3" in "".join(self.browser.rows()), "the page offline")
         self.browser.type(" ")
@@ -659,8 +664,7 @@ class SiteCopies(unittest.TestCase):
         site = self.serve()
         driver = self.browser.driver
         driver.get(site.url())
-        self.browser.wait_for(lambda: driver.execute_script(
-            "return navigator.serviceWorker.controller !== null;"), "the service worker")
+        self.wait_for_the_service_worker()
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest["errors"], [])
         self.assertEqual(driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})

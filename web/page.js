@@ -63,12 +63,12 @@ const metrics = (typeof OffscreenCanvas === 'function'
 const box = document.getElementById('terminal');
 const controls = document.getElementById('controls');
 // The terminal, once xterm has come; until then a run's output waits in `waitingOutput`.
-// It opens with the first output in it (see showOutput).
+// It opens with the first output in it (see showOutput); from `opening` on, output goes
+// straight to xterm.
 let term = null;
 let waitingOutput = [];
 let opening = false;
 let openForText = false;
-let isOpen = false;
 let markOpen;
 const whenOpen = new Promise((resolve) => {
   markOpen = resolve;
@@ -151,7 +151,7 @@ function fitReadableText(space) {
 }
 
 function fit() {
-  if (box.hidden || !isOpen) return;
+  if (box.hidden || !term?.element) return;
   const space = room();
   if (showingText && fontToFit(PICTURE.columns, PICTURE.rows, space) < TEXT_FONT_LEAST) {
     fitReadableText(space);
@@ -175,7 +175,7 @@ async function textBegins() {
   showingText = true;
   // A link's reading has written nothing yet: the terminal opens for it now.
   openForText = true;
-  if (term && !isOpen && !opening) openTerminal();
+  if (term && !opening) openTerminal();
   await whenOpen;
   return new Promise((resolve) => {
     term.write('', () => {
@@ -361,7 +361,7 @@ function startRun() {
   pictureNote.textContent = '';
   showingText = false;
   // A run that starts before the terminal has opened leaves it to open with its own output.
-  if (!isOpen) {
+  if (!opening) {
     waitingOutput = [];
     if (!term) return;
   }
@@ -473,36 +473,31 @@ function setUpTerminal(Terminal, fontSize) {
 }
 
 function showOutput(bytes) {
-  if (isOpen || opening) {
+  if (opening) {
     term.write(bytes);
     return;
   }
   waitingOutput.push(bytes);
-  // The program writes the banner a row at a time, all at once: the rows go in as one
-  // write, so that xterm takes them in one piece before the terminal opens.
+  // The program writes the banner a row at a time, all at once: the terminal opens after
+  // the last row, so that xterm has taken them all in before it opens.
   if (term && waitingOutput.length === 1) queueMicrotask(openWithOutput);
 }
 
 function openWithOutput() {
-  if (isOpen || opening || waitingOutput.length === 0) return;
-  const bytes = new Uint8Array(waitingOutput.reduce((size, part) => size + part.length, 0));
-  let at = 0;
-  for (const part of waitingOutput) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  waitingOutput = [];
+  if (opening || waitingOutput.length === 0) return;
   opening = true;
-  term.write(bytes, openTerminal);
+  for (const part of waitingOutput) term.write(part);
+  waitingOutput = [];
+  term.write('', openTerminal);
 }
 
 function openTerminal() {
+  opening = true;
   term.open(box);
   box.addEventListener('click', () => {
     term.focus();
     if (current && !term.hasSelection()) current.push([TAP]);
   });
-  isOpen = true;
   fit();
   if (!box.hidden) term.focus();
   markOpen();
