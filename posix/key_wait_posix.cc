@@ -148,23 +148,26 @@ bool knowsPasteBrackets() {
   return !name.empty() && name != "dumb" && name != "unknown";
 }
 
-// Blocks SIGTTOU for its life: a mode change or a write racing with a move to the
-// background must not stop us.
-class TtouHeld {
+// Blocks a set of signals for the life of the object.
+class SignalsHeld {
  public:
-  TtouHeld() {
-    sigset_t ttou;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &previous_);
-  }
-  ~TtouHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  TtouHeld(const TtouHeld&) = delete;
-  TtouHeld& operator=(const TtouHeld&) = delete;
+  explicit SignalsHeld(const sigset_t& set) { sigprocmask(SIG_BLOCK, &set, &previous_); }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
 
  private:
   sigset_t previous_;
 };
+
+// SIGTTOU alone, held while the mode changes: a mode change or a write racing with a
+// move to the background must not stop us.
+sigset_t ttouOnly() {
+  sigset_t ttou;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  return ttou;
+}
 
 // Calls `act` with every signal whose default action ends the process, the real-time ones
 // (whose numbers are only known at run time) included. Async-signal-safe.
@@ -213,7 +216,7 @@ extern "C" void onStop(int sig);
 // mode found may well be our own. Async-signal-safe.
 bool enterRawMode() {
   if (!inForeground()) return false;
-  const TtouHeld held;
+  const SignalsHeld held(ttouOnly());
   if (!gRawOn) {
     if (tcgetattr(gTerminal, &gSavedMode) != 0) return false;
     gRawMode = gSavedMode;
@@ -242,7 +245,7 @@ void leaveRawMode(bool wipe) {
   forEachEndingSignal(giveBack);
   giveBack(SIGTSTP);
   if (!inForeground()) return;
-  const TtouHeld held;
+  const SignalsHeld held(ttouOnly());
   tcsetattr(gTerminal, TCSANOW, &gSavedMode);
   if (wipe) wipeHint();
   if (gBracketPastes) {
@@ -296,27 +299,12 @@ extern "C" void onContinue(int) {
   errno = savedErrno;
 }
 
-// Blocks every signal we handle for the life of the object.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    const sigset_t set = handledSignals();
-    sigprocmask(SIG_BLOCK, &set, &previous_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
-
 // Raw mode for one wait, whenever this process holds the terminal during it, and the
 // terminal's own mode again on every way out.
 class RawMode {
  public:
   explicit RawMode(int terminal) {
-    const SignalsHeld held;
+    const SignalsHeld held(handledSignals());
     gTerminal = terminal;
     gRawOn = 0;
     struct sigaction ours = {};
@@ -330,7 +318,7 @@ class RawMode {
 
   ~RawMode() {
     {
-      const SignalsHeld held;
+      const SignalsHeld held(handledSignals());
       leaveRawMode(false);
       sigaction(SIGCONT, &previousContinue_, nullptr);
     }
@@ -353,7 +341,7 @@ class RawMode {
   // key: the rest of a paste or of fast typing must not become unseen answers at the next
   // prompt, nor commands for the shell after the last pause.
   void discardTypedAhead() {
-    const SignalsHeld held;
+    const SignalsHeld held(handledSignals());
     if (gRawOn && inForeground()) tcflush(gTerminal, TCIFLUSH);
   }
 

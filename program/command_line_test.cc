@@ -7,22 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "program/test_command_lines.h"
+
 namespace teller {
 namespace {
 
 Command parse(const std::vector<std::string_view>& args) {
   return parseCommandLine(args);
-}
-
-// Splits at blanks, as a shell would.
-Command parseLine(std::string_view line) {
-  std::vector<std::string_view> args;
-  while (!line.empty()) {
-    const std::size_t end = line.find(' ');
-    args.push_back(line.substr(0, end));
-    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
-  }
-  return parse(args);
 }
 
 TEST(CommandLine, NothingStartsTheDialogue) {
@@ -45,7 +36,7 @@ TEST(CommandLine, HelpAndVersion) {
       {"--bogus --help", Action::kUsageError},
       {"-- --help", Action::kUsageError},  // after "--" it is no option but a stray word
   };
-  for (const Case& c : cases) EXPECT_EQ(parseLine(c.line).action, c.action) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(parseWords(c.line).action, c.action) << c.line;
 }
 
 TEST(CommandLine, EveryWayOfWritingADate) {
@@ -67,7 +58,7 @@ TEST(CommandLine, EveryWayOfWritingADate) {
       {"0000000000000031.12.2006", {31, 12, 2006}},
   };
   for (const Case& c : cases) {
-    const Command command = parseLine(c.line);
+    const Command command = parseWords(c.line);
     EXPECT_EQ(command.action, Action::kReading) << c.line;
     EXPECT_EQ(command.date.day, c.date.day) << c.line;
     EXPECT_EQ(command.date.month, c.date.month) << c.line;
@@ -96,7 +87,7 @@ TEST(CommandLine, ImpossibleDatesGetTheirScolding) {
       {"01990-05-15", "Poshel v gopu! Takogo ne bivaet!"},      // five digits: not ISO
   };
   for (const Case& c : cases) {
-    const Command command = parseLine(c.line);
+    const Command command = parseWords(c.line);
     EXPECT_EQ(command.action, Action::kImpossibleDate) << c.line;
     EXPECT_EQ(command.scolding.in(Edition::kLatin), c.scolding) << c.line;
   }
@@ -171,11 +162,11 @@ TEST(CommandLine, TheLastEditionOptionWins) {
       {"-- --cyrillic", Action::kUsageError, std::nullopt},  // a word, not an option
   };
   for (const Case& c : cases) {
-    const Command command = parseLine(c.line);
+    const Command command = parseWords(c.line);
     EXPECT_EQ(command.action, c.action) << c.line;
     EXPECT_EQ(command.edition, c.edition) << c.line;
   }
-  EXPECT_EQ(parseLine("--cyrillic 31.4.1990").scolding.in(Edition::kCyrillic),
+  EXPECT_EQ(parseWords("--cyrillic 31.4.1990").scolding.in(Edition::kCyrillic),
             "Идиот! В этом месяце нет столько дней! Вводи заново!");
 }
 

@@ -12,6 +12,7 @@
 #include "dialogue/banner.h"
 #include "program/command_line.h"
 #include "program/run_command.h"
+#include "program/test_command_lines.h"
 
 namespace teller {
 namespace {
@@ -181,17 +182,6 @@ TEST(RunProgram, FlatteringDayInAnotherYearGetsItsYearRemarkAndTheDrawnReading) 
   EXPECT_NE(r.output.find(kScroll + "Ti gertva revoluzii?            \nSami vi scitaete"),
             std::string::npos);
   EXPECT_EQ(r.output.find("Korvaldes Zazuvizuzida"), std::string::npos);
-}
-
-// Splits at blanks, as a shell would, and reads the words as the command line.
-Command parseWords(std::string_view line) {
-  std::vector<std::string_view> args;
-  while (!line.empty()) {
-    const std::size_t end = line.find(' ');
-    args.push_back(line.substr(0, end));
-    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
-  }
-  return parseCommandLine(args);
 }
 
 // What the dialogue writes after the scroll that follows an accepted date, and whether it
