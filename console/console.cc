@@ -1,7 +1,7 @@
 #include "console/console.h"
 
-#include "console/decimal.h"
-#include "console/hint_wipe.h"
+#include "terminal/hint_wipe.h"
+#include "text/decimal.h"
 
 namespace teller {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "console/byte_stream.h"
-#include "console/text.h"
-#include "keys/key_codes.h"
+#include "terminal/key_codes.h"
+#include "text/text.h"
 
 namespace teller {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "console/text.h"
 #include "fortune/birth_date.h"
+#include "text/text.h"
 
 namespace teller {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace teller {
 

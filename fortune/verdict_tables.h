@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace teller {
 

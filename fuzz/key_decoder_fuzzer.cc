@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "keys/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 

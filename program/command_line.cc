@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "console/decimal.h"
 #include "fortune/date_rules.h"
 #include "program/version.h"
+#include "text/decimal.h"
 
 namespace teller {
 

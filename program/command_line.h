@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
 #include "fortune/birth_date.h"
+#include "text/text.h"
 
 namespace teller {
 

@@ -671,8 +671,9 @@ class SiteCopies(unittest.TestCase):
                          ["installabilityErrors"], [])
 
     def test_cache_name_follows_the_content(self):
-        script = pathlib.Path(__file__).resolve().parent.parent / "web" / "service_worker.cmake"
-        worker = pathlib.Path(__file__).resolve().parent.parent / "web" / "service_worker.js"
+        site_sources = pathlib.Path(__file__).resolve().parent.parent / "page" / "site"
+        script = site_sources / "service_worker.cmake"
+        worker = site_sources / "service_worker.js"
 
         def cache_name(folder):
             output = os.path.join(self.folder, "sw-out.js")

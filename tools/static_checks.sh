@@ -40,15 +40,15 @@ echo "== flake8 (settings in .flake8)"
 mapfile -t python < <(git ls-files '*.py')
 flake8 "${python[@]}"
 
-echo "== eslint (settings in web/eslint.config.mjs)"
-# ESLint as web/package-lock.json pins it, installed beside the config that loads its
+echo "== eslint (settings in page/site/eslint.config.mjs)"
+# ESLint as page/site/package-lock.json pins it, installed beside the config that loads its
 # rules; installed again whenever the lock changes. The page's build keeps its own copy
 # in its build folder, and may not have run yet.
-if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json; then
-  (cd web && npm ci --include=dev --ignore-scripts --no-audit --no-fund --loglevel=error)
-  cp web/package-lock.json web/node_modules/.installed-lock.json
+if ! cmp -s page/site/package-lock.json page/site/node_modules/.installed-lock.json; then
+  (cd page/site && npm ci --include=dev --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp page/site/package-lock.json page/site/node_modules/.installed-lock.json
 fi
-mapfile -t javascript < <(git ls-files 'web/*.js' 'web/*.mjs')
-(cd web && node node_modules/eslint/bin/eslint.js --max-warnings 0 "${javascript[@]#web/}")
+mapfile -t javascript < <(git ls-files 'page/site/*.js' 'page/site/*.mjs')
+(cd page/site && node node_modules/eslint/bin/eslint.js --max-warnings 0 "${javascript[@]#page/site/}")
 
 echo "static checks: clean"

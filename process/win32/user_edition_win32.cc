@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "console/edition_choice.h"
+#include "process/edition_choice.h"
 
 namespace teller {
 

@@ -1,8 +1,8 @@
-#include "keys/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <string_view>
 
-#include "keys/key_codes.h"
+#include "terminal/key_codes.h"
 
 namespace teller {
 

@@ -1,9 +1,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/edition_choice.h"
+#include "process/edition_choice.h"
+#include "process/process_console.h"
 #include "program/command_line.h"
-#include "program/process_console.h"
 #include "program/run_command.h"
 
 int main(int argc, char** argv) {

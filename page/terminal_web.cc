@@ -6,7 +6,7 @@
 // The only control bytes written are CR LF for a line end and BS for a rub-out.
 // Waiting is done with Asyncify: the wasm stack is put aside while the page runs.
 
-#include "web/terminal_web.h"
+#include "page/terminal_web.h"
 
 #include <emscripten.h>
 

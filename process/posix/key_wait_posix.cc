@@ -39,11 +39,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/hint_wipe.h"
 #include "console/key_wait.h"
-#include "console/standard_streams.h"
-#include "console/text.h"
-#include "keys/key_decoder.h"
+#include "process/standard_streams.h"
+#include "terminal/hint_wipe.h"
+#include "terminal/key_decoder.h"
+#include "text/text.h"
 
 namespace teller {
 

@@ -1,4 +1,4 @@
-#include "console/edition_choice.h"
+#include "process/edition_choice.h"
 
 #include <string_view>
 

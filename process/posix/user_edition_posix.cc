@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "console/edition_choice.h"
+#include "process/edition_choice.h"
 
 namespace teller {
 

@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "console/key_wait.h"
-#include "keys/key_event.h"
+#include "terminal/key_event.h"
 
 namespace teller {
 

@@ -1,4 +1,4 @@
-#include "web/line_editor.h"
+#include "terminal/line_editor.h"
 
 #include <utility>
 

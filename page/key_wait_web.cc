@@ -3,8 +3,8 @@
 // Enter, since a phone's keyboard may not be up. Nothing is echoed.
 
 #include "console/key_wait.h"
-#include "keys/key_decoder.h"
-#include "web/terminal_web.h"
+#include "page/terminal_web.h"
+#include "terminal/key_decoder.h"
 
 namespace teller {
 

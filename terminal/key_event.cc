@@ -1,6 +1,6 @@
-#include "keys/key_event.h"
+#include "terminal/key_event.h"
 
-#include "keys/key_codes.h"
+#include "terminal/key_codes.h"
 
 namespace teller {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/byte_stream.h"
-#include "web/line_editor.h"
+#include "terminal/line_editor.h"
 
 namespace teller {
 

@@ -2,7 +2,7 @@
 //   ESC [ K   erase from the cursor to the end of the line;
 //   ESC [ A   cursor one line up.
 
-#include "console/hint_wipe.h"
+#include "terminal/hint_wipe.h"
 
 namespace teller {
 

@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "console/key_wait.h"
 #include "console/screen.h"
-#include "program/page_run.h"
-#include "web/terminal_web.h"
+#include "page/page_run.h"
+#include "page/terminal_web.h"
 
 // clang-format off
 EM_JS(void, teller_show_link, (const char* link), { Module.showLink(UTF8ToString(link)); });

@@ -1,11 +1,11 @@
-#include "program/process_console.h"
+#include "process/process_console.h"
 
 #include <cstring>
 #include <string>
 
 #include "console/key_wait.h"
 #include "console/screen.h"
-#include "console/standard_streams.h"
+#include "process/standard_streams.h"
 #include "program/exit_status.h"
 #include "program/version.h"
 

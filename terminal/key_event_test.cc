@@ -1,10 +1,10 @@
-#include "keys/key_event.h"
+#include "terminal/key_event.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "keys/key_codes.h"
+#include "terminal/key_codes.h"
 
 namespace teller {
 namespace {

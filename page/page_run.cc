@@ -1,4 +1,4 @@
-#include "program/page_run.h"
+#include "page/page_run.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "keys/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "keys/key_codes.h"
+#include "terminal/key_codes.h"
 
 namespace teller {
 namespace {

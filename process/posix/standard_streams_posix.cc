@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/standard_streams.h"
+#include "process/standard_streams.h"
 
 namespace teller {
 
