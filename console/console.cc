@@ -2,6 +2,7 @@
 
 #include "terminal/hint_wipe.h"
 #include "text/decimal.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -33,13 +34,10 @@ std::string asEchoed(std::string_view typed, TerminalCharset charset) {
     } else if (charset == TerminalCharset::kEightBitControls && c >= 0x80 && c <= 0x9f) {
       control = c - 0x80;
       shown += "M-";
-    } else if (charset == TerminalCharset::kUtf8 && c == 0xc2 && i + 1 < typed.size()) {
-      const auto next = static_cast<unsigned char>(typed[i + 1]);
-      if (next >= 0x80 && next <= 0x9f) {
-        control = next - 0x80;
-        shown += "M-";
-        ++i;
-      }
+    } else if (charset == TerminalCharset::kUtf8 && utf8::startsWithC1Control(typed.substr(i)) &&
+               utf8::isContinuation(static_cast<unsigned char>(typed[i + 1]))) {
+      control = static_cast<unsigned char>(typed[++i]) - 0x80;
+      shown += "M-";
     }
     if (control >= 0) {
       shown.append(1, '^').append(1, static_cast<char>(control ^ 0x40));

@@ -28,7 +28,7 @@ class KeySource {
 
 /// How the screen reads bytes beyond ASCII, those typed at it as well as those shown.
 enum class TerminalCharset {
-  kUtf8,  ///< UTF-8, whose U+0080 to U+009F (C2 80 to C2 9F) are the C1 controls
+  kUtf8,              ///< UTF-8, whose U+0080 to U+009F (C2 80 to C2 9F) are the C1 controls
   kEightBitLetters,   ///< a byte a character, 0x80 to 0x9F letters (KOI8-R, CP1251, CP866)
   kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO-8859-5)
 };

@@ -40,8 +40,10 @@ ProcessConsole::ProcessConsole(Edition edition)
       console_(standardInput(), standardOutput(), *keys_, screen_,
                cyrillicProblem_.empty() ? edition : Edition::kLatin) {
   if (!cyrillicProblem_.empty()) {
-    complain(std::string(kProgramName).append(": ").append(cyrillicProblem_).append(
-        "; writing Latin ones"));
+    complain(std::string(kProgramName)
+                 .append(": ")
+                 .append(cyrillicProblem_)
+                 .append("; writing Latin ones"));
   }
 }
 

@@ -10,8 +10,8 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
-#include <cstring>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -298,11 +298,11 @@ std::string enableCyrillicOutput() {
   const char* const charset = localeCharset();
   if (charset == nullptr || !isCyrillicCharset(charset)) return {};
   if (output().recodeInto(charset) && errors().recodeInto(charset)) return {};
-  const std::string problem = std::string("cannot write Cyrillic letters in ")
-                                  .append(charset)
-                                  .append(" (")
-                                  .append(std::strerror(errno))
-                                  .append(")");
+  std::string problem = std::string("cannot write Cyrillic letters in ")
+                            .append(charset)
+                            .append(" (")
+                            .append(std::strerror(errno))
+                            .append(")");
   output().recodeNothing();
   errors().recodeNothing();
   return problem;
