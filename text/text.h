@@ -30,11 +30,12 @@ struct Text {
 /// Whether both spellings are there and a padded Latin cell (one ending in blanks that
 /// fill a width) takes the same width on the screen in Cyrillic, padded with blanks where
 /// the Cyrillic word is shorter.
-constexpr bool spelledAlike(const Text& text) {
-  const std::string_view latin = text.in(Edition::kLatin);
-  const std::string_view cyrillic = text.in(Edition::kCyrillic);
+constexpr bool spelledAlike(std::string_view latin, std::string_view cyrillic) {
   if (latin.empty() || cyrillic.empty()) return false;
   return latin.back() != ' ' || utf8::screenWidth(cyrillic) == latin.size();
+}
+constexpr bool spelledAlike(const Text& text) {
+  return spelledAlike(text.in(Edition::kLatin), text.in(Edition::kCyrillic));
 }
 
 }  // namespace teller
