@@ -189,6 +189,17 @@ int columnsNow() {
   return gColumnsNow;
 }
 
+TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
+  // A hint too wide for the screen is not written, so a wait's rewriting of it after a
+  // stop must not write it either.
+  for (const int columns : {20, 80}) {
+    TestConsole t("", Screen{true, columns, false}, {'k'});
+    t.console.waitKey("Nagmite lubuu klavishu...");
+    const std::string standing = columns > 25 ? "Nagmite lubuu klavishu..." : "";
+    EXPECT_EQ(t.keys.hints(), (std::vector<std::string>{standing, ""})) << columns;
+  }
+}
+
 TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
   // pause decides, not the one the console was made with.
@@ -236,6 +247,18 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
     EXPECT_EQ(t.console.readInt(value), ReadResult::kNotANumber);
     EXPECT_EQ(t.output(), std::string(c.shown) + "\n") << c.input;
   }
+}
+
+TEST(ReadInt, ASeparatorHeldBackIsAnAnswerWaiting) {
+  // "15." typed at the first prompt: the '.' has been taken from the input and waits in
+  // the console, so the next prompt shows it, though the input has nothing waiting.
+  TestConsole t("15.", Screen{true, 80, false});
+  t.in.waitingFrom(3);
+  std::int32_t value = 0;
+  EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNumber);
+  EXPECT_EQ(t.output(), "");
+  EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNotANumber);
+  EXPECT_EQ(t.output(), ".\n");
 }
 
 TEST(ReadInt, FlushesThePromptFirst) {

@@ -303,7 +303,7 @@ class TerminalRuns(unittest.TestCase):
                         # The shell had the screen meanwhile: the hint came back with the pause.
                         seen = run.seen.getvalue()
                         resumed = seen[seen.index(b"launcher: stopped"):seen.index(DAY)]
-                        self.assertIn(HINT, resumed)
+                        self.assertEqual(resumed.count(HINT), 1, resumed)
                     elif resume == "kill":
                         # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
                         os.kill(run.pid, signal.SIGTERM)

@@ -51,9 +51,11 @@ class ScreenRuns(unittest.TestCase):
         return shown[:-2].split(b"\r\n")
 
     def test_banner_rows_end_their_lines_at_every_width(self):
-        for columns in (80, 100, 60, 40):
-            with self.subTest(columns=columns):
-                run = self.run_in_terminal(columns=columns)
+        # The width is the screen's that standard output shows on, whatever the input is.
+        for columns, options in ((80, ()), (100, ()), (60, ()), (40, ()),
+                                 (40, ("--stdin", "/dev/null"))):
+            with self.subTest(columns=columns, options=options):
+                run = self.run_in_terminal(columns=columns, options=options)
                 # One line end after each row, and no more: no blank line before the hint.
                 # Narrower than the banner, each row is cut to the width, its left part kept.
                 width = min(columns, banner.WIDTH)
