@@ -253,7 +253,6 @@ TEST(ReadInt, ASeparatorHeldBackIsAnAnswerWaiting) {
   // "15." typed at the first prompt: the '.' has been taken from the input and waits in
   // the console, so the next prompt shows it, though the input has nothing waiting.
   TestConsole t("15.", Screen{true, 80, false});
-  t.in.waitingFrom(3);
   std::int32_t value = 0;
   EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNumber);
   EXPECT_EQ(t.output(), "");
