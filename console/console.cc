@@ -139,7 +139,10 @@ int Console::waitKey(std::string_view hint) {
   const std::size_t width = utf8::screenWidth(hint);
   const bool showHint = screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
                         (screen_.columns == 0 || width < static_cast<std::size_t>(screen_.columns));
-  if (showHint) write(hint);
+  if (showHint) {
+    write(hint);
+    write(kAfterHint);
+  }
   out_.flush();
   keys_.setHint(showHint ? hint : std::string_view());
   const int code = keys_.waitKey();

@@ -145,10 +145,10 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     TestConsole t("", c.screen, {'k'});
     t.console.write("text\n");
     EXPECT_EQ(t.console.waitKey("Press a key"), 'k');
-    const std::string shown = c.shown ? "Press a key\r           \r" : "";
+    const std::string shown = c.shown ? "Press a key\r\r           \r" : "";
     EXPECT_EQ(t.output(), "text\n" + shown) << c.screen.columns;
     // During the pause the hint stood there, after everything else.
-    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 16u : 5u}) << c.screen.columns;
+    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 17u : 5u}) << c.screen.columns;
   }
   TestConsole t("", Screen{true, 80, false}, {'k'});
   EXPECT_EQ(t.console.waitKey(), 'k');
@@ -161,15 +161,19 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   for (const int columns : {13, 12}) {
     TestConsole t("", Screen{true, columns, false}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
-    const std::string shown = columns > 12 ? "Нажмите кноп\r            \r" : "";
+    const std::string shown = columns > 12 ? "Нажмите кноп\r\r            \r" : "";
     EXPECT_EQ(t.output(), shown) << columns;
   }
-  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five.
+  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five,
+  // from the cursor's down.
   static int widthCalls = 0;
   Screen narrowing{true, 80, false, [] { return widthCalls++ == 0 ? 80 : 5; }};
   TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
   t.console.waitKey(kHint);
-  EXPECT_EQ(t.output(), "Нажмите кноп\r\x1b[K\x1b[A\x1b[K\x1b[A\x1b[K");
+  EXPECT_EQ(t.output(),
+            "Нажмите кноп\r\r\x1b"
+            "7\x1b[K\x1b[B\x1b[K\x1b[B\x1b[K\x1b"
+            "8");
 }
 
 TEST(Write, TextInTheConsolesEdition) {

@@ -10,6 +10,7 @@ import os
 import pathlib
 import pty
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -73,13 +74,14 @@ class ScreenRuns(unittest.TestCase):
         run.send(b" ")
         # A carriage return, blanks over the hint and a carriage return: the cursor is back
         # at the start of the line under the banner, where the scroll begins.
-        self.assertEqual(run.expect(DAY), WIPE + SCROLL)
+        self.assertEqual(run.expect(DAY), texts.AFTER_HINT + WIPE + SCROLL)
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         self.assertEqual(run.expect(HINT), b"")
         run.assert_waiting_for_key(b"launcher: exit")
         run.send(b" ")
-        self.assertEqual(run.expect(b"launcher: exit=0"), WIPE + b"\r\r\n")  # the launcher's line
+        self.assertEqual(run.expect(b"launcher: exit=0"),
+                         texts.AFTER_HINT + WIPE + b"\r\r\n")  # the launcher's line
 
     def test_no_hint_on_a_screen_too_narrow_for_it(self):
         for columns, shown in ((25, False), (26, True)):
@@ -178,14 +180,31 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertEqual(lines[hint_row], "")
 
     def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
-        self.wait_for(HINT.decode())
-        # The terminal rewraps the hint over two lines; none of it may stay.
-        self.tmux("resize-window", "-x", "20", "-y", "30")
-        time.sleep(0.2)
-        self.tmux("send-keys", "-t", ":0", "Space")
-        lines = self.wait_for("Vvedite")
-        self.assertFalse([line for line in lines if "Nagmite" in line or line == "hu..."],
-                         lines[-30:])
+        # The terminal rewraps the hint over two lines or more, even more than the screen
+        # has rows; none of it may stay, but for what the terminal itself pushed into its
+        # history with the resize.
+        hint = HINT.decode()
+        first = self.socket
+        self.addCleanup(setattr, self, "socket", first)  # for setUp's own server
+        for columns, rows in ((20, 30), (10, 2), (24, 1)):
+            with self.subTest(columns=columns, rows=rows):
+                # A server of its own for each size, as for each test.
+                self.socket = f"{first}-{columns}x{rows}"
+                self.tmux("new-session", "-d", "-x", "80", "-y", "30", PROGRAM)
+                self.addCleanup(subprocess.run, ["tmux", "-L", self.socket, "kill-server"],
+                                capture_output=True, timeout=10)
+                self.wait_for(hint)
+                self.tmux("resize-window", "-x", str(columns), "-y", str(rows))
+                pieces = {hint[start:start + columns] for start in range(0, len(hint), columns)}
+                deadline = time.monotonic() + 10
+                while (time.monotonic() < deadline
+                       and not pieces & set(self.tmux("capture-pane", "-p").decode().split("\n"))):
+                    time.sleep(0.05)
+                history = self.tmux("capture-pane", "-p", "-S", "-", "-E", "-1").decode()
+                pushed = [line for line in history.split("\n") if line in pieces]
+                self.tmux("send-keys", "-t", ":0", "Space")
+                lines = self.wait_for("Vvedite")
+                self.assertEqual([line for line in lines if line in pieces], pushed, lines[-30:])
 
 
 if __name__ == "__main__":
