@@ -91,9 +91,14 @@ class BrowserRuns(unittest.TestCase):
 
     def setUp(self):
         self.browser.console_problems()  # only this test's messages count
+        self.site.requests.clear()
 
     def tearDown(self):
         self.assertEqual(self.browser.console_problems(), [])
+        # Whatever the page loaded on the way is a file of its folder.
+        self.assertEqual([(path, code) for path, code in self.site.requests
+                          if code not in (200, 304)
+                          or not os.path.isfile(os.path.join(SITE, path.lstrip("/")))], [])
 
     # ---- Helpers -----------------------------------------------------------------------
 
@@ -477,15 +482,6 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_banner()
         self.assertIsNone(self.browser.play_button())
 
-    def test_zz_requests_stay_in_the_folder(self):
-        # Runs last (by name), after every other test has loaded the page. Everything the
-        # page loads is in its folder, and it loads all of it but xterm's licence, which is
-        # there for its readers.
-        files = sorted(set(os.listdir(SITE)) - {"xterm-LICENSE.txt"})
-        asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
-        self.assertEqual(asked, files)
-        self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())
-
 
 class CyrillicPage(unittest.TestCase):
     """A browser whose first language is Russian, and the switch of the edition."""
@@ -659,6 +655,16 @@ class SiteCopies(unittest.TestCase):
         self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows()),
                               "the reading offline")
         self.assertEqual(self.browser.console_problems(), [])
+
+    def test_one_visit_loads_every_file_of_the_folder(self):
+        # The page and its service worker ask for the whole folder, and for nothing else,
+        # but xterm's licence, which is there for its readers.
+        site = self.serve()
+        self.visit(site)
+        self.wait_for_the_service_worker()
+        files = sorted(set(os.listdir(self.folder)) - {"xterm-LICENSE.txt"})
+        self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
+        self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
 
     def test_installable_with_its_manifest(self):
         site = self.serve()
