@@ -481,10 +481,12 @@ class BrowserRuns(unittest.TestCase):
         # Runs last (by name), after every other test has loaded the page. Everything the
         # page loads is in its folder, and it loads all of it but xterm's licence, which is
         # there for its readers.
-        files = sorted(set(os.listdir(SITE)) - {"xterm-LICENSE.txt"})
+        # Each came in its brotli form, which the browser accepts.
+        files = sorted(set(site_files()) - {"xterm-LICENSE.txt"})
         asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
         self.assertEqual(asked, files)
         self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())
+        self.assertEqual(set(self.site.encodings.values()), {"br"})
 
 
 class CyrillicPage(unittest.TestCase):
@@ -549,6 +551,27 @@ class CyrillicPage(unittest.TestCase):
                                       f"the reading of the link in {label}")
 
 
+def site_files():
+    """The site's files, without the compressed forms the build writes beside them."""
+    return [name for name in os.listdir(SITE) if not name.endswith((".br", ".gz"))]
+
+
+class CompressedForms(unittest.TestCase):
+    def test_each_file_has_its_brotli_and_gzip_forms_and_they_unpack_to_it(self):
+        unpack = {".br": ["brotli", "--decompress", "--stdout"],
+                  ".gz": ["gzip", "--decompress", "--stdout"]}
+        for name in site_files():
+            with open(os.path.join(SITE, name), "rb") as file:
+                source = file.read()
+            for suffix, command in unpack.items():
+                with self.subTest(file=name + suffix):
+                    packed = os.path.join(SITE, name + suffix)
+                    self.assertEqual(subprocess.run([*command, packed], capture_output=True,
+                                                    check=True).stdout, source)
+                    if len(source) > 1000:
+                        self.assertLess(os.path.getsize(packed), len(source) * 0.6)
+
+
 # The first bytes of a wasm module with nothing in it: valid, but not the program.
 EMPTY_MODULE = b"\0asm\1\0\0\0"
 
@@ -560,7 +583,9 @@ class SiteCopies(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="fortune-site-")
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
-        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        # Without the compressed forms, which would still hold the files a test changes.
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("*.br", "*.gz"))
         self.browser = Browser()
         self.addCleanup(self.browser.quit)
 
