@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "terminal/key_codes.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -73,13 +74,9 @@ bool isCursorLetter(unsigned char c) {
   return c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'H' || c == 'F';
 }
 
-bool isUtf8Lead(unsigned char c) {
-  return c >= 0xc2 && c <= 0xf4;
-}
-
 // How many continuation bytes follow a UTF-8 lead byte.
 int utf8Continuations(unsigned char lead) {
-  return lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+  return static_cast<int>(utf8::sequenceLength(lead)) - 1;
 }
 
 // A sequence's final byte, such as the A of ESC [ A.
@@ -115,18 +112,12 @@ KeyStep KeyDecoder::startUtf8(unsigned char lead) {
   return more(kSequenceGapMs);
 }
 
-// The second byte of some leads has a narrower range: anything else would be an overlong
-// form, a surrogate or beyond U+10FFFF, and starts the next key instead.
+// The second byte of some leads has a narrower range; a byte outside it starts the next
+// key instead.
 bool KeyDecoder::continuesUtf8(unsigned char byte) const {
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (remaining_ == utf8Continuations(static_cast<unsigned char>(lead_))) {
-    if (lead_ == 0xe0) low = 0xa0;
-    if (lead_ == 0xed) high = 0x9f;
-    if (lead_ == 0xf0) low = 0x90;
-    if (lead_ == 0xf4) high = 0x8f;
-  }
-  return byte >= low && byte <= high;
+  const auto lead = static_cast<unsigned char>(lead_);
+  const bool second = remaining_ == utf8Continuations(lead);
+  return (second ? utf8::secondByteRange(lead) : utf8::kContinuationRange).holds(byte);
 }
 
 KeyStep KeyDecoder::more(int waitMs) {
@@ -147,7 +138,7 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         state_ = State::kEscape;
         return more(kEscapeGapMs);
       }
-      if (isUtf8Lead(byte)) return startUtf8(byte);
+      if (utf8::isLead(byte)) return startUtf8(byte);
       // Everything else is a key of its own, so a byte fed again always ends here at the
       // latest and is never handed back twice.
       return key(byte);
@@ -168,7 +159,7 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         alt_ = true;
         return more(kEscapeGapMs);
       }
-      if (isUtf8Lead(byte)) {
+      if (utf8::isLead(byte)) {
         alt_ = true;
         return startUtf8(byte);
       }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text/utf8.h"
+
 namespace teller {
 
 namespace {
@@ -18,10 +20,6 @@ constexpr unsigned char kEsc = 0x1b;
 constexpr unsigned char kDelete = 0x7f;
 
 constexpr char kRubOut[] = "\b \b";
-
-bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
 
 }  // namespace
 
@@ -104,8 +102,7 @@ std::string LineEditor::feedText(unsigned char byte) {
 std::string LineEditor::eraseCharacter() {
   if (line_.empty()) return {};
   // A UTF-8 character, whatever its length, takes one column.
-  while (line_.size() > 1 && isContinuationByte(line_.back())) line_.pop_back();
-  line_.pop_back();
+  line_.resize(utf8::lastCharacterStart(line_));
   return kRubOut;
 }
 

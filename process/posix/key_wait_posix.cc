@@ -43,7 +43,7 @@
 #include "process/standard_streams.h"
 #include "terminal/hint_wipe.h"
 #include "terminal/key_decoder.h"
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -387,7 +387,7 @@ class TerminalKeys final : public KeySource {
 
   void setHint(std::string_view hint) override {
     gHintSize = outputBytes(hint).copy(gHint, sizeof gHint);
-    gHintWidth = screenWidth(hint);
+    gHintWidth = utf8::screenWidth(hint);
   }
 
   int waitKey() override {
