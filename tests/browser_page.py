@@ -97,9 +97,9 @@ class Site:
         self.server.server_close()
         self.thread.join()
 
-    def url(self, fragment=""):
+    def url(self, fragment="", page="index.html"):
         host, port = self.server.server_address
-        return f"http://{host}:{port}/index.html" + (f"#{fragment}" if fragment else "")
+        return f"http://{host}:{port}/{page}" + (f"#{fragment}" if fragment else "")
 
 
 class SlowSite(Site):
