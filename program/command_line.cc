@@ -15,7 +15,9 @@ namespace teller {
 
 const std::string_view kUsage =
     "Usage: " FORTUNE_TELLER_NAME
-    " [DATE | DAY MONTH YEAR]\n"
+    " [--cyrillic | --latin] [DATE | DAY MONTH YEAR]\n"
+    "   or: " FORTUNE_TELLER_NAME
+    " -h | --help | --version\n"
     "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"
     "date of birth and tells your fortune. Given the date, it tells the fortune at\n"
     "once, with no banner, prompts or pauses.\n"
