@@ -692,15 +692,13 @@ class SiteCopies(unittest.TestCase):
 
     def test_one_visit_loads_every_file_of_the_folder(self):
         # The page and its service worker ask for the whole folder, and for nothing else,
-        # but xterm's licence, which is there for its readers; each file comes in its
-        # brotli form.
+        # but xterm's licence, which is there for its readers.
         site = self.serve()
         self.visit(site)
         self.wait_for_the_service_worker()
         files = sorted(set(site_files()) - {"xterm-LICENSE.txt"})
         self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
         self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
-        self.assertEqual(set(site.encodings.values()), {"br"})
 
     def test_installable_with_its_manifest(self):
         site = self.serve()

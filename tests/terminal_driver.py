@@ -141,9 +141,12 @@ def launch(argv):
             state["foreground"] = False
             state["stopped"] = True
             os.tcsetpgrp(tty, os.getpgrp())
-            report("stopped mode=" + mode_word(before, termios.tcgetattr(tty)))
-            # As a shell puts its own mode back (readline also stops bracketing pastes).
+            mode = mode_word(before, termios.tcgetattr(tty))
+            # As a shell puts its own mode back (readline also stops bracketing pastes),
+            # before the test hears of the stop and sets a mode of its own. The paste end
+            # comes after the report, which must show whether the program wrote its own.
             termios.tcsetattr(tty, termios.TCSADRAIN, before)
+            report("stopped mode=" + mode)
             os.write(tty, PASTE_OFF)
         elif os.WIFCONTINUED(status):
             state["stopped"] = False
