@@ -9,17 +9,17 @@ import fcntl
 import os
 import pathlib
 import pty
+import select
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
 from terminal_driver import (TerminalRun, TmuxScreen, read_until, require_pexpect, wait_for_end,
-                             wait_until_raw)
+                             wait_for_poll, wait_until_raw)
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -129,15 +129,14 @@ class ScreenRuns(unittest.TestCase):
             os.write(master, b" ")
             read_until(master, DAY)
             # The prompt waits for its answer, not taking it for the end, and it sleeps
-            # meanwhile rather than spinning.
-            for _ in range(10):
-                time.sleep(0.02)
-                with open(f"/proc/{pid}/stat") as stat:
-                    self.assertEqual(stat.read().rsplit(")", 1)[1].split()[0], "S")
-            # Ctrl+S holds the output back: the writes that would wait are waited for.
+            # meanwhile rather than spinning: until the terminal has a line for it.
+            terminal = os.readlink(f"/proc/{pid}/fd/0")
+            wait_for_poll(pid, (terminal,), select.POLLIN)
+            # Ctrl+S holds the output back: the writes that would wait are waited for,
+            # asleep until the terminal takes output again.
             os.write(master, b"\x13")
             os.write(master, b"15 5 1990\r")
-            time.sleep(0.2)
+            wait_for_poll(pid, (terminal,), select.POLLOUT)
             os.write(master, b"\x11")
             read_until(master, LAST_VERDICT)
             os.write(master, b" ")
@@ -168,8 +167,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertEqual(lines[hint_row], HINT.decode())
         self.assertEqual(lines[hint_row - 1], LAST_ROW.decode())
         # A wider window rejoins lines that were only wrapped; the banner's rows stay apart.
-        self.tmux("resize-window", "-x", "120", "-y", "30")
-        time.sleep(0.2)
+        self.resize(120, 30)
         banner_lines = [line for line in self.screen_lines() if line.startswith("*")]
         self.assertEqual(len(banner_lines), banner.ROWS, banner_lines)
         self.assertTrue(all(len(line) == banner.WIDTH for line in banner_lines), banner_lines)
@@ -194,12 +192,8 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
                 self.addCleanup(subprocess.run, ["tmux", "-L", self.socket, "kill-server"],
                                 capture_output=True, timeout=10)
                 self.wait_for(hint)
-                self.tmux("resize-window", "-x", str(columns), "-y", str(rows))
+                self.resize(columns, rows)
                 pieces = {hint[start:start + columns] for start in range(0, len(hint), columns)}
-                deadline = time.monotonic() + 10
-                while (time.monotonic() < deadline
-                       and not pieces & set(self.tmux("capture-pane", "-p").decode().split("\n"))):
-                    time.sleep(0.05)
                 history = self.tmux("capture-pane", "-p", "-S", "-", "-E", "-1").decode()
                 pushed = [line for line in history.split("\n") if line in pieces]
                 self.tmux("send-keys", "-t", ":0", "Space")
