@@ -6,6 +6,7 @@
 
 #include "console/byte_stream.h"
 #include "terminal/key_codes.h"
+#include "terminal/line_breaker.h"
 #include "text/text.h"
 
 namespace teller {
@@ -48,6 +49,10 @@ enum class ReadResult {
   kFailed,
 };
 
+/// The width the program's texts are written for, as the banner is: a screen at least this
+/// wide shows them exactly as written, a narrower one gets them broken at blanks.
+constexpr int kTextColumns = 80;
+
 /// How many line ends scroll() writes: enough to move a screenful of old text away.
 constexpr int kScrollLines = 23;
 
@@ -60,8 +65,14 @@ class Console {
   Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen = {},
           Edition edition = Edition::kLatin);
 
-  /// Writes the text exactly as it stands, adding no line end.
+  /// Writes the text, adding no line end. On a screen narrower than kTextColumns, a line
+  /// longer than the width breaks at a blank, never inside a word (see LineBreaker); the
+  /// width is read as each line begins, so a resize is followed. Elsewhere the text goes
+  /// exactly as it stands.
   void write(std::string_view text);
+  /// Writes text already fitted to the screen (the banner's rows cut to its width)
+  /// exactly as it stands, and leaves its layout to the screen.
+  void writeFitted(std::string_view text);
   /// Writes the text in the console's edition, exactly as that spelling stands.
   void write(const Text& text) { write(text.in(edition_)); }
   /// Writes a number in plain decimal, with a minus sign when negative.
@@ -104,12 +115,19 @@ class Console {
   ReadResult readAnswer(int c, std::int32_t& value, std::string_view separators);
   /// Passes over the blanks already waiting; true when an answer is waiting after them.
   bool answerWaiting();
+  /// Writes out what the line breaker placed in laidOut_.
+  void writeLaidOut();
+  /// Places what the line breaker holds back, so that it shows.
+  void showHeldText();
 
   ByteSource& in_;
   ByteSink& out_;
   KeySource& keys_;
   Screen screen_;
   Edition edition_;
+  LineBreaker lines_;
+  /// The line breaker's bytes on their way to the output.
+  std::string laidOut_;
   /// kNumber while reading goes on; kEnded or kFailed once the input is over for good.
   ReadResult inputState_ = ReadResult::kNumber;
   /// A separator taken from the input that turned out not to stand between two numbers;
