@@ -143,7 +143,7 @@ int Console::waitKey(std::string_view hint) {
   // where a carriage return can take it away again without any escape sequence.
   if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
   // A Cyrillic letter is one column and two bytes: the screen counts characters.
-  const std::size_t width = screenWidth(hint);
+  const std::size_t width = utf8::screenWidth(hint);
   const bool showHint = screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
                         (screen_.columns == 0 || width < static_cast<std::size_t>(screen_.columns));
   // The hint and its wipe go past the line breaker: the hint is shown only where it fits,

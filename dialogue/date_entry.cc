@@ -20,9 +20,9 @@ constexpr Text kYearPrompt = {"Vvedite  god  vashego  rogdenia. ",
                               "Введите  год  вашего рождения. "};
 
 constexpr bool linedUp(Edition edition) {
-  const std::size_t width = screenWidth(kMonthPrompt.in(edition));
-  return screenWidth(kDayPrompt.in(edition)) == width &&
-         screenWidth(kYearPrompt.in(edition)) == width;
+  const std::size_t width = utf8::screenWidth(kMonthPrompt.in(edition));
+  return utf8::screenWidth(kDayPrompt.in(edition)) == width &&
+         utf8::screenWidth(kYearPrompt.in(edition)) == width;
 }
 static_assert(linedUp(Edition::kLatin) && linedUp(Edition::kCyrillic));
 static_assert(kMonthPrompt.in(Edition::kLatin).size() == kPromptWidth);

@@ -1,5 +1,7 @@
 #include "fortune/verdict_tables.h"
 
+#include <string_view>
+
 namespace teller {
 
 namespace {
@@ -15,278 +17,280 @@ constexpr EpithetRow credit(Text self, Text workAndHome, Text beloved) {
 }  // namespace
 
 // The blanks after many epithets are part of the text and vary from row to row; the
-// Cyrillic spelling of a padded cell is padded to the same width on the screen.
+// Cyrillic spelling of a padded cell is padded to the same width on the screen. The
+// beloved line's opening ends in "kak o " in Latin but in "как " in Cyrillic, where the
+// preposition's form depends on the word after it, so each Cyrillic beloved cell carries it.
 constexpr std::array<EpithetRow, 105> kEpithets = {{
     epithet({"lignik-durachok", "лыжник-дурачок"}, {"lignikom-durachokom", "лыжником-дурачком"},
-            {"lignike-durachke", "лыжнике-дурачке"}),  // 2
+            {"lignike-durachke", "о лыжнике-дурачке"}),  // 2
     epithet({"alkogolik", "алкоголик"}, {"alkogolikom", "алкоголиком"},
-            {"alkogolike", "алкоголике"}),  // 3
+            {"alkogolike", "об алкоголике"}),  // 3
     epithet({"bolvan   ", "болван   "}, {"bolvanom   ", "болваном   "},
-            {"bolvane   ", "болване   "}),  // 4
+            {"bolvane   ", "о болване   "}),  // 4
     epithet({"coldun   ", "колдун   "}, {"coldunom   ", "колдуном   "},
-            {"coldune   ", "колдуне   "}),  // 5
+            {"coldune   ", "о колдуне   "}),  // 5
     epithet({"balbes   ", "балбес   "}, {"balbesom   ", "балбесом   "},
-            {"balbese   ", "балбесе   "}),  // 6
+            {"balbese   ", "о балбесе   "}),  // 6
     epithet({"psih     ", "псих     "}, {"psihom     ", "психом     "},
-            {"psihe     ", "психе     "}),  // 7
+            {"psihe     ", "о психе     "}),  // 7
     epithet({"kakashka ", "какашка  "}, {"kakashkoi  ", "какашкой   "},
-            {"kakashke  ", "какашке   "}),  // 8
+            {"kakashke  ", "о какашке   "}),  // 8
     epithet({"umnichka ", "умничка  "}, {"umnichkoi  ", "умничкой   "},
-            {"umnichke  ", "умничке   "}),  // 9
+            {"umnichke  ", "об умничке   "}),  // 9
     epithet({"chudak   ", "чудак    "}, {"chudakom   ", "чудаком    "},
-            {"chudake   ", "чудаке    "}),  // 10
+            {"chudake   ", "о чудаке    "}),  // 10
     epithet({"krasavez ", "красавец "}, {"krasavzem ", "красавцем "},
-            {"krasavze", "красавце"}),  // 11
+            {"krasavze", "о красавце"}),  // 11
     epithet({"samii glavnii", "самый главный"}, {"samim glavnim", "самым главным"},
-            {"samom glavnom", "самом главном"}),  // 12
+            {"samom glavnom", "о самом главном"}),  // 12
     epithet({"kozel    ", "козел    "}, {"kozlom    ", "козлом    "},
-            {"kozle    ", "козле    "}),  // 13
+            {"kozle    ", "о козле    "}),  // 13
     epithet({"lamer    ", "ламер    "}, {"lamerom   ", "ламером   "},
-            {"lamere   ", "ламере   "}),  // 14
+            {"lamere   ", "о ламере   "}),  // 14
     epithet({"oboltus  ", "оболтус  "}, {"oboltusom  ", "оболтусом  "},
-            {"oboltuse  ", "оболтусе  "}),  // 15
+            {"oboltuse  ", "об оболтусе  "}),  // 15
     epithet({"narkoman ", "наркоман "}, {"narkomanom", "наркоманом"},
-            {"narkomane", "наркомане"}),  // 16
+            {"narkomane", "о наркомане"}),  // 16
     epithet({"neryaha  ", "неряха   "}, {"neryahoi   ", "неряхой    "},
-            {"neryahe   ", "неряхе    "}),  // 17
+            {"neryahe   ", "о неряхе    "}),  // 17
     epithet({"pigon    ", "пижон    "}, {"pigonom    ", "пижоном    "},
-            {"pigone    ", "пижоне    "}),  // 18
+            {"pigone    ", "о пижоне    "}),  // 18
     epithet({"pridurok ", "придурок "}, {"pridurokom", "придурком"},
-            {"pridurke ", "придурке "}),  // 19
+            {"pridurke ", "о придурке "}),  // 19
     epithet({"razmanday", "размандяй"}, {"razmandyaem", "размандяем"},
-            {"razmandaye", "размандяе"}),  // 20
+            {"razmandaye", "о размандяе"}),  // 20
     epithet({"sosunok  ", "сосунок  "}, {"sosunkom  ", "сосунком  "},
-            {"sosunke  ", "сосунке  "}),  // 21
+            {"sosunke  ", "о сосунке  "}),  // 21
     epithet({"lubimez tolpi", "любимец толпы"}, {"lubimezei tolpi", "любимцем толпы"},
-            {"lubimeze tolpi", "любимце толпы"}),  // 22
+            {"lubimeze tolpi", "о любимце толпы"}),  // 22
     epithet({"tupoi valenok", "тупой валенок"}, {"tupim valenkom", "тупым валенком"},
-            {"tupom valenke", "тупом валенке"}),  // 23
+            {"tupom valenke", "о тупом валенке"}),  // 23
     epithet({"vonuchka ", "вонючка  "}, {"vonuchkoi ", "вонючкой  "},
-            {"vonuchke  ", "вонючке   "}),  // 24
+            {"vonuchke  ", "о вонючке   "}),  // 24
     epithet({"durak nabitii", "дурак набитый"}, {"durakom nabitim", "дураком набитым"},
-            {"durake nabitom", "дураке набитом"}),  // 25
+            {"durake nabitom", "о дураке набитом"}),  // 25
     epithet({"balda    ", "балда    "}, {"baldoi     ", "балдой     "},
-            {"balde     ", "балде     "}),  // 26
+            {"balde     ", "о балде     "}),  // 26
     epithet({"yrod     ", "урод     "}, {"yrodom     ", "уродом     "},
-            {"yrode     ", "уроде     "}),  // 27
+            {"yrode     ", "об уроде     "}),  // 27
     epithet({"zanuda   ", "зануда   "}, {"zanudoi    ", "занудой    "},
-            {"zanude    ", "зануде    "}),  // 28
+            {"zanude    ", "о зануде    "}),  // 28
     epithet({"kozlodoi ", "козлодой "}, {"kozlodoem  ", "козлодоем  "},
-            {"kozlodoe  ", "козлодое  "}),  // 29
+            {"kozlodoe  ", "о козлодое  "}),  // 29
     epithet({"otrubok  ", "отрубок  "}, {"otrubkom   ", "отрубком   "},
-            {"otrubke   ", "отрубке   "}),  // 30
+            {"otrubke   ", "об отрубке   "}),  // 30
     epithet({"baklan   ", "баклан   "}, {"baklanom   ", "бакланом   "},
-            {"baklane   ", "баклане   "}),  // 31
+            {"baklane   ", "о баклане   "}),  // 31
     epithet({"porosenok", "поросенок"}, {"porosenokom", "поросенком"},
-            {"porosenoke", "поросенке"}),  // 32
+            {"porosenoke", "о поросенке"}),  // 32
     epithet({"dyatel   ", "дятел    "}, {"dyatlom    ", "дятлом     "},
-            {"dyatle    ", "дятле     "}),  // 33
+            {"dyatle    ", "о дятле     "}),  // 33
     epithet({"baran    ", "баран    "}, {"baranom    ", "бараном    "},
-            {"barane    ", "баране    "}),  // 34
+            {"barane    ", "о баране    "}),  // 34
     epithet({"fokusnik ", "фокусник "}, {"fokusnikom ", "фокусником "},
-            {"fokusnike ", "фокуснике "}),  // 35
+            {"fokusnike ", "о фокуснике "}),  // 35
     epithet({"gorshok  ", "горшок   "}, {"gorshkom   ", "горшком    "},
-            {"gorshke   ", "горшке    "}),  // 36
+            {"gorshke   ", "о горшке    "}),  // 36
     epithet({"pupsik   ", "пупсик   "}, {"pupsikom   ", "пупсиком   "},
-            {"pupsike   ", "пупсике   "}),  // 37
+            {"pupsike   ", "о пупсике   "}),  // 37
     epithet({"induk    ", "индюк    "}, {"indukom    ", "индюком    "},
-            {"induke    ", "индюке    "}),  // 38
+            {"induke    ", "об индюке    "}),  // 38
     epithet({"botanik  ", "ботаник  "}, {"botanikom  ", "ботаником  "},
-            {"botanike  ", "ботанике  "}),  // 39
+            {"botanike  ", "о ботанике  "}),  // 39
     epithet({"genii    ", "гений    "}, {"geniem     ", "гением     "},
-            {"genie     ", "гении     "}),  // 40
+            {"genie     ", "о гении     "}),  // 40
     epithet({"lunatik  ", "лунатик  "}, {"lunatikom  ", "лунатиком  "},
-            {"lunatike  ", "лунатике  "}),  // 41
+            {"lunatike  ", "о лунатике  "}),  // 41
     epithet({"trus     ", "трус     "}, {"trusom     ", "трусом     "},
-            {"truse     ", "трусе     "}),  // 42
+            {"truse     ", "о трусе     "}),  // 42
     epithet({"nudist   ", "нудист   "}, {"nudistom   ", "нудистом   "},
-            {"nudiste   ", "нудисте   "}),  // 43
+            {"nudiste   ", "о нудисте   "}),  // 43
     epithet({"obormot  ", "обормот  "}, {"obormotom  ", "обормотом  "},
-            {"obormote  ", "обормоте  "}),  // 44
+            {"obormote  ", "об обормоте  "}),  // 44
     epithet({"svin'a   ", "свинья   "}, {"svin'ei    ", "свиньей    "},
-            {"svin'e   ", "свинье   "}),  // 45
+            {"svin'e   ", "о свинье   "}),  // 45
     epithet({"gertva obborta", "жертва аборта"}, {"jertvoi obborta", "жертвой аборта"},
-            {"jertve obborta", "жертве аборта"}),  // 46
+            {"jertve obborta", "о жертве аборта"}),  // 46
     epithet({"pofigist ", "пофигист "}, {"pofigistom ", "пофигистом "},
-            {"pofigiste ", "пофигисте "}),  // 47
+            {"pofigiste ", "о пофигисте "}),  // 47
     epithet({"umneishii chelovek v mire", "умнейший человек в мире"},
             {"umneishim chelovekom v mire", "умнейшим человеком в мире"},
-            {"umneishem cheloveke v mire", "умнейшем человеке в мире"}),  // 48
+            {"umneishem cheloveke v mire", "об умнейшем человеке в мире"}),  // 48
     epithet({"tugodum  ", "тугодум  "}, {"tugodumom  ", "тугодумом  "},
-            {"tugodume  ", "тугодуме  "}),  // 49
+            {"tugodume  ", "о тугодуме  "}),  // 49
     epithet({"chmo podval'noe", "чмо подвальное"}, {"chmom podval'nim", "чмом подвальным"},
-            {"chmo podval'nom", "чмо подвальном"}),  // 50
+            {"chmo podval'nom", "о чмо подвальном"}),  // 50
     epithet({"vandal   ", "вандал   "}, {"vandalom   ", "вандалом   "},
-            {"vandale   ", "вандале   "}),  // 51
+            {"vandale   ", "о вандале   "}),  // 51
     epithet({"welikan  ", "великан  "}, {"welikanom  ", "великаном  "},
-            {"welikane  ", "великане  "}),  // 52
+            {"welikane  ", "о великане  "}),  // 52
     epithet({"shalopai ", "шалопай  "}, {"shalopaem  ", "шалопаем   "},
-            {"shalopae  ", "шалопае   "}),  // 53
+            {"shalopae  ", "о шалопае   "}),  // 53
     epithet({"udachlivii", "удачливый"}, {"udachlivim ", "удачливым  "},
-            {"udachlivom", "удачливом"}),  // 54
+            {"udachlivom", "об удачливом"}),  // 54
     epithet({"liliput  ", "лилипут  "}, {"liliputom  ", "лилипутом  "},
-            {"lilipute  ", "лилипуте  "}),  // 55
+            {"lilipute  ", "о лилипуте  "}),  // 55
     epithet({"nedotepa ", "недотепа "}, {"nedotepoi  ", "недотепой  "},
-            {"nedotepe  ", "недотепе  "}),  // 56
+            {"nedotepe  ", "о недотепе  "}),  // 56
     epithet({"modnik   ", "модник   "}, {"modnikom   ", "модником   "},
-            {"modnike   ", "моднике   "}),  // 57
+            {"modnike   ", "о моднике   "}),  // 57
     epithet({"shesterka", "шестерка"}, {"shesterkoi ", "шестеркой  "},
-            {"shesterke ", "шестерке  "}),  // 58
+            {"shesterke ", "о шестерке  "}),  // 58
     epithet({"maniak   ", "маньяк   "}, {"maniakom   ", "маньяком   "},
-            {"maniake   ", "маньяке   "}),  // 59
+            {"maniake   ", "о маньяке   "}),  // 59
     epithet({"lopuh    ", "лопух    "}, {"lopuhom    ", "лопухом    "},
-            {"lopuhe    ", "лопухе    "}),  // 60
+            {"lopuhe    ", "о лопухе    "}),  // 60
     epithet({"otlichnik", "отличник"}, {"otlichnikom", "отличником"},
-            {"otlichnike", "отличнике"}),  // 61
+            {"otlichnike", "об отличнике"}),  // 61
     epithet({"lentyai  ", "лентяй   "}, {"lentyaem   ", "лентяем    "},
-            {"lentyae   ", "лентяе    "}),  // 62
+            {"lentyae   ", "о лентяе    "}),  // 62
     epithet({"krasavez ", "красавец "}, {"krasavzem  ", "красавцем  "},
-            {"krasavze  ", "красавце  "}),  // 63
+            {"krasavze  ", "о красавце  "}),  // 63
     epithet({"skotina  ", "скотина  "}, {"skotinoi   ", "скотиной   "},
-            {"skotine   ", "скотине   "}),  // 64
+            {"skotine   ", "о скотине   "}),  // 64
     epithet({"erunda   ", "ерунда   "}, {"erundoi    ", "ерундой    "},
-            {"erunde    ", "ерунде    "}),  // 65
+            {"erunde    ", "о ерунде    "}),  // 65
     epithet({"durak beznadegnii", "дурак безнадежный"},
             {"durakom beznadegnim", "дураком безнадежным"},
-            {"durake beznadegnom", "дураке безнадежном"}),  // 66
+            {"durake beznadegnom", "о дураке безнадежном"}),  // 66
     epithet({"loh      ", "лох      "}, {"lohom      ", "лохом      "},
-            {"lohe      ", "лохе      "}),  // 67
+            {"lohe      ", "о лохе      "}),  // 67
     epithet({"naglez   ", "наглец   "}, {"naglezom   ", "наглецом   "},
-            {"nagleze   ", "наглеце   "}),  // 68
+            {"nagleze   ", "о наглеце   "}),  // 68
     epithet({"bogach   ", "богач    "}, {"bogachom   ", "богачом    "},
-            {"bogache   ", "богаче    "}),  // 69
+            {"bogache   ", "о богаче    "}),  // 69
     epithet({"tvar'    ", "тварь    "}, {"tvar'u     ", "тварью     "},
-            {"tvar'e    ", "твари     "}),  // 70
+            {"tvar'e    ", "о твари     "}),  // 70
     epithet({"kastrat  ", "кастрат  "}, {"kastratom  ", "кастратом  "},
-            {"kastrate  ", "кастрате  "}),  // 71
+            {"kastrate  ", "о кастрате  "}),  // 71
     epithet({"transsvistit", "трансвестит"}, {"transsvistitom", "трансвеститом"},
-            {"transsvistite", "трансвестите"}),  // 72
+            {"transsvistite", "о трансвестите"}),  // 72
     epithet({"hlam     ", "хлам     "}, {"hlamom     ", "хламом     "},
-            {"hlame     ", "хламе     "}),  // 73
+            {"hlame     ", "о хламе     "}),  // 73
     epithet({"genial'nii chelovek", "гениальный человек"},
             {"genial'nim chelovekom", "гениальным человеком"},
-            {"genial'nom cheloveke", "гениальном человеке"}),  // 74
+            {"genial'nom cheloveke", "о гениальном человеке"}),  // 74
     epithet({"otbros obshestva", "отброс общества"}, {"otbrosom obshestva", "отбросом общества"},
-            {"otbrose obshestva", "отбросе общества"}),  // 75
+            {"otbrose obshestva", "об отбросе общества"}),  // 75
     epithet({"tolstyak ", "толстяк  "}, {"tolstyakom ", "толстяком  "},
-            {"tolstyake ", "толстяке  "}),  // 76
+            {"tolstyake ", "о толстяке  "}),  // 76
     epithet({"ubi'za   ", "убийца   "}, {"ubi'zei    ", "убийцей    "},
-            {"ubi'ze    ", "убийце    "}),  // 77
+            {"ubi'ze    ", "об убийце    "}),  // 77
     epithet({"obgora   ", "обжора   "}, {"obgoroi    ", "обжорой    "},
-            {"obgore    ", "обжоре    "}),  // 78
+            {"obgore    ", "об обжоре    "}),  // 78
     epithet({"idiot    ", "идиот    "}, {"idiotom    ", "идиотом    "},
-            {"idiote    ", "идиоте    "}),  // 79
+            {"idiote    ", "об идиоте    "}),  // 79
     epithet({"karapuz  ", "карапуз  "}, {"karapuzom  ", "карапузом  "},
-            {"karapuze  ", "карапузе  "}),  // 80
+            {"karapuze  ", "о карапузе  "}),  // 80
     epithet({"dryn'    ", "дрянь    "}, {"dryn'u     ", "дрянью     "},
-            {"dryn'e    ", "дряни     "}),  // 81
+            {"dryn'e    ", "о дряни     "}),  // 81
     epithet({"koketka  ", "кокетка  "}, {"koketkoi   ", "кокеткой   "},
-            {"kokette   ", "кокетке   "}),  // 82
+            {"kokette   ", "о кокетке   "}),  // 82
     epithet({"gulena   ", "гулена   "}, {"gulenoi    ", "гуленой    "},
-            {"gulene    ", "гулене    "}),  // 83
+            {"gulene    ", "о гулене    "}),  // 83
     epithet({"babnik   ", "бабник   "}, {"babnikom   ", "бабником   "},
-            {"babnike   ", "бабнике   "}),  // 84
+            {"babnike   ", "о бабнике   "}),  // 84
     epithet({"lovelas  ", "ловелас  "}, {"lovelasom  ", "ловеласом  "},
-            {"lovelase  ", "ловеласе  "}),  // 85
+            {"lovelase  ", "о ловеласе  "}),  // 85
     epithet({"soplyak  ", "сопляк   "}, {"soplyakom  ", "сопляком   "},
-            {"soplyake  ", "сопляке   "}),  // 86
+            {"soplyake  ", "о сопляке   "}),  // 86
     epithet({"umnichka ", "умничка  "}, {"umnichkoi  ", "умничкой   "},
-            {"umnichke  ", "умничке   "}),  // 87
+            {"umnichke  ", "об умничке   "}),  // 87
     epithet({"razvratnik", "развратник"}, {"razvratnikom", "развратником"},
-            {"razvratnike", "развратнике"}),  // 88
+            {"razvratnike", "о развратнике"}),  // 88
     epithet({"slabak   ", "слабак   "}, {"slabakom   ", "слабаком   "},
-            {"slabake   ", "слабаке   "}),  // 89
+            {"slabake   ", "о слабаке   "}),  // 89
     epithet({"hilyak   ", "хиляк    "}, {"hilyakom   ", "хиляком    "},
-            {"hilyak e  ", "хиляке    "}),  // 90
+            {"hilyak e  ", "о хиляке    "}),  // 90
     epithet({"muzikant ", "музыкант "}, {"muzikantom ", "музыкантом "},
-            {"muzikante ", "музыканте "}),  // 91
+            {"muzikante ", "о музыканте "}),  // 91
     epithet({"sex-bomba", "секс-бомба"}, {"sex-bomboi ", "секс-бомбой"},
-            {"sex-bombe ", "секс-бомбе"}),  // 92
+            {"sex-bombe ", "о секс-бомбе"}),  // 92
     epithet({"mosahist ", "мазохист "}, {"mosahistom ", "мазохистом "},
-            {"mosahiste ", "мазохисте "}),  // 93
+            {"mosahiste ", "о мазохисте "}),  // 93
     epithet({"sadist   ", "садист   "}, {"sadistom   ", "садистом   "},
-            {"sadiste   ", "садисте   "}),  // 94
+            {"sadiste   ", "о садисте   "}),  // 94
     epithet({"tupiza   ", "тупица   "}, {"tupizei    ", "тупицей    "},
-            {"tupize    ", "тупице    "}),  // 95
+            {"tupize    ", "о тупице    "}),  // 95
     epithet({"gryaznulya", "грязнуля"}, {"gryaznulei ", "грязнулей  "},
-            {"gryaznule ", "грязнуле  "}),  // 96
+            {"gryaznule ", "о грязнуле  "}),  // 96
     epithet({"baba     ", "баба     "}, {"baboi      ", "бабой      "},
-            {"babe      ", "бабе      "}),  // 97
+            {"babe      ", "о бабе      "}),  // 97
     epithet({"starik   ", "старик   "}, {"starikom   ", "стариком   "},
-            {"starike   ", "старике   "}),  // 98
+            {"starike   ", "о старике   "}),  // 98
     epithet({"rebenok  ", "ребенок  "}, {"rebenkom   ", "ребенком   "},
-            {"rebenke   ", "ребенке   "}),  // 99
+            {"rebenke   ", "о ребенке   "}),  // 99
     epithet({"ostolop  ", "остолоп  "}, {"ostolopom  ", "остолопом  "},
-            {"ostolope  ", "остолопе  "}),  // 100
+            {"ostolope  ", "об остолопе  "}),  // 100
     epithet({"pevez   ", "певец   "}, {"pevzom    ", "певцом    "},
-            {"pevze    ", "певце    "}),  // 101
+            {"pevze    ", "о певце    "}),  // 101
     epithet({"plohoi tanzor", "плохой танцор"}, {"plohim tanzorom", "плохим танцором"},
-            {"plohom tanzore", "плохом танцоре"}),  // 102
+            {"plohom tanzore", "о плохом танцоре"}),  // 102
     epithet({"streptizer", "стриптизер"}, {"streptizerom", "стриптизером"},
-            {"streptizere", "стриптизере"}),  // 103
+            {"streptizere", "о стриптизере"}),  // 103
     credit({"... Korvaldes Divevudiziv", "... Корвалдес Дивевудизив"},
-           {".. Korvaldes Divevudiziv", ".. Корвалдес Дивевудизив"},
-           {"... Korvaldese Divevudiziv", "... Корвалдесе Дивевудизив"}),  // 104
+           {".. Korvaldes Divevudiziv", "... Корвалдес Дивевудизив"},
+           {"... Korvaldese Divevudiziv", "о ... Корвалдесе Дивевудизив"}),  // 104
     credit({"... Versia programmi 2.3", "... Версия программы 2.3"},
-           {".. Versia programmi 2.3 ", ".. Версия программы 2.3 "},
-           {"... Versia programmi 2.3 ", "... Версия программы 2.3 "}),  // 105
+           {".. Versia programmi 2.3 ", "... Версия программы 2.3"},
+           {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 "}),  // 105
     credit({"... Esli ti vidish etu stroku,tebe povezlo!",
-            "... Если ты видишь эту строку,тебе повезло!"},
+            "... Если ты видишь эту строку, тебе повезло!"},
            {".. Esli ti vidish etu stroku,tebe povezlo!",
-            ".. Если ты видишь эту строку,тебе повезло!"},
+            "... Если ты видишь эту строку, тебе повезло!"},
            {"... Esli ti vidish etu stroku,tebe povezlo!",
-            "... Если ты видишь эту строку,тебе повезло!"}),  // 106
+            "о ... Если ты видишь эту строку, тебе повезло!"}),  // 106
 }};
 
 constexpr std::array<Text, 48> kNationalities = {{
-    {"Marsianin  ", "Марсианин  "},                                   // 3
-    {"Russkii    ", "Русский    "},                                   // 4
-    {"Inoplanetyanin", "Инопланетянин"},                              // 5
-    {"Russkii    ", "Русский    "},                                   // 6
-    {"Ukrainez   ", "Украинец   "},                                   // 7
-    {"Russkii    ", "Русский    "},                                   // 8
-    {"Amerikanez ", "Американец "},                                   // 9
-    {"Anglichanin", "Англичанин"},                                    // 10
-    {"Armianin   ", "Армянин    "},                                   // 11
-    {"Gruzin     ", "Грузин     "},                                   // 12
-    {"Estonez    ", "Эстонец    "},                                   // 13
-    {"Latish     ", "Латыш      "},                                   // 14
-    {"Russkii, blin!", "Русский, блин!"},                             // 15
-    {"Chukcha    ", "Чукча      "},                                   // 16
-    {"Venerianin ", "Венерианин "},                                   // 17
-    {"Germanez (Gitler-KAPUT!)", "Германец (Гитлер-КАПУТ!)"},         // 18
-    {"Franzus    ", "Француз    "},                                   // 19
-    {"Russkii    ", "Русский    "},                                   // 20
-    {"Inoplanetyanin", "Инопланетянин"},                              // 21
-    {"Ukrainez   ", "Украинец   "},                                   // 22
-    {"Evrei      ", "Еврей      "},                                   // 23
-    {"Russkii, chert poberi!", "Русский, черт побери!"},              // 24
-    {"Atlant     ", "Атлант     "},                                   // 25
-    {"Sovetskii (CCCP)", "Советский (СССР)"},                         // 26
-    {"Armianin ", "Армянин  "},                                       // 27
-    {"Kitaez   ", "Китаец   "},                                       // 28
-    {"Eponez   ", "Японец   "},                                       // 29
-    {"Mongolez ", "Монголец "},                                       // 30
-    {"Tatarin  ", "Татарин  "},                                       // 31
-    {"Inoplanetyanin s Al'debarana", "Инопланетянин с Альдебарана"},  // 32
-    {"Kanadez  ", "Канадец  "},                                       // 33
-    {"Meksikanez", "Мексиканец"},                                     // 34
-    {"Russkii  ", "Русский  "},                                       // 35
-    {"Inoplanetyanin....", "Инопланетянин...."},                      // 36
-    {"Evrei    ", "Еврей    "},                                       // 37
-    {"Marsianin  ", "Марсианин  "},                                   // 38
-    {"Russkii  ", "Русский  "},                                       // 39
-    {"Indus    ", "Индус    "},                                       // 40
-    {"Inoplanetyanin", "Инопланетянин"},                              // 41
-    {"Russkii  ", "Русский  "},                                       // 42
-    {"Evrei    ", "Еврей    "},                                       // 43
-    {"Anglichanin", "Англичанин"},                                    // 44
-    {"Shved    ", "Швед     "},                                       // 45
-    {"Kitaez   ", "Китаец   "},                                       // 46
-    {"Inoplanetyanin", "Инопланетянин"},                              // 47
-    {"Russkii  ", "Русский  "},                                       // 48
-    {"Russkii  ", "Русский  "},                                       // 49
-    {"Russkii  ", "Русский  "},                                       // 50
+    {"Marsianin  ", "марсианин  "},                                   // 3
+    {"Russkii    ", "русский    "},                                   // 4
+    {"Inoplanetyanin", "инопланетянин"},                              // 5
+    {"Russkii    ", "русский    "},                                   // 6
+    {"Ukrainez   ", "украинец   "},                                   // 7
+    {"Russkii    ", "русский    "},                                   // 8
+    {"Amerikanez ", "американец "},                                   // 9
+    {"Anglichanin", "англичанин"},                                    // 10
+    {"Armianin   ", "армянин    "},                                   // 11
+    {"Gruzin     ", "грузин     "},                                   // 12
+    {"Estonez    ", "эстонец    "},                                   // 13
+    {"Latish     ", "латыш      "},                                   // 14
+    {"Russkii, blin!", "русский, блин!"},                             // 15
+    {"Chukcha    ", "чукча      "},                                   // 16
+    {"Venerianin ", "венерианин "},                                   // 17
+    {"Germanez (Gitler-KAPUT!)", "германец (Гитлер КАПУТ!)"},         // 18
+    {"Franzus    ", "француз    "},                                   // 19
+    {"Russkii    ", "русский    "},                                   // 20
+    {"Inoplanetyanin", "инопланетянин"},                              // 21
+    {"Ukrainez   ", "украинец   "},                                   // 22
+    {"Evrei      ", "еврей      "},                                   // 23
+    {"Russkii, chert poberi!", "русский, черт побери!"},              // 24
+    {"Atlant     ", "атлант     "},                                   // 25
+    {"Sovetskii (CCCP)", "советский (СССР)"},                         // 26
+    {"Armianin ", "армянин  "},                                       // 27
+    {"Kitaez   ", "китаец   "},                                       // 28
+    {"Eponez   ", "японец   "},                                       // 29
+    {"Mongolez ", "монгол   "},                                       // 30
+    {"Tatarin  ", "татарин  "},                                       // 31
+    {"Inoplanetyanin s Al'debarana", "инопланетянин с Альдебарана"},  // 32
+    {"Kanadez  ", "канадец  "},                                       // 33
+    {"Meksikanez", "мексиканец"},                                     // 34
+    {"Russkii  ", "русский  "},                                       // 35
+    {"Inoplanetyanin....", "инопланетянин..."},                       // 36
+    {"Evrei    ", "еврей    "},                                       // 37
+    {"Marsianin  ", "марсианин  "},                                   // 38
+    {"Russkii  ", "русский  "},                                       // 39
+    {"Indus    ", "индус    "},                                       // 40
+    {"Inoplanetyanin", "инопланетянин"},                              // 41
+    {"Russkii  ", "русский  "},                                       // 42
+    {"Evrei    ", "еврей    "},                                       // 43
+    {"Anglichanin", "англичанин"},                                    // 44
+    {"Shved    ", "швед     "},                                       // 45
+    {"Kitaez   ", "китаец   "},                                       // 46
+    {"Inoplanetyanin", "инопланетянин"},                              // 47
+    {"Russkii  ", "русский  "},                                       // 48
+    {"Russkii  ", "русский  "},                                       // 49
+    {"Russkii  ", "русский  "},                                       // 50
 }};
 
 constexpr std::array<LuckBand, 6> kLuckBands = {{
@@ -297,15 +301,27 @@ constexpr std::array<LuckBand, 6> kLuckBands = {{
      {"U vas est' belie i chernie polosi v gizni!", "У вас есть белые и черные полосы в жизни!"}},
     {60, 79, {"Vi dovol'no udachlivii chelovek!", "Вы довольно удачливый человек!"}},
     {80, 99, {"Vi ochen' udachlivii chelovek!", "Вы очень удачливый человек!"}},
-    {100, 100, {"Vi samii udachlivii! Takogo ne bivaet", "Вы самый удачливый! Такого не бывает"}},
+    {100, 100, {"Vi samii udachlivii! Takogo ne bivaet", "Вы самый удачливый! Такого не бывает!"}},
 }};
 
 namespace {
 
+// A beloved cell in Cyrillic opens with the preposition that the Latin opening ends in,
+// in the form its word needs ("о болване", "об идиоте"); the rest is padded like the Latin.
+constexpr bool belovedSpelledAlike(const Text& text) {
+  const std::string_view cyrillic = text.in(Edition::kCyrillic);
+  for (const std::string_view preposition : {"об ", "о "}) {
+    if (cyrillic.starts_with(preposition)) {
+      return spelledAlike(text.in(Edition::kLatin), cyrillic.substr(preposition.size()));
+    }
+  }
+  return false;
+}
+
 constexpr bool noRowLeftEmpty() {
   for (const EpithetRow& row : kEpithets) {
     if (!spelledAlike(row.self) || !spelledAlike(row.work) || !spelledAlike(row.home) ||
-        !spelledAlike(row.beloved)) {
+        !belovedSpelledAlike(row.beloved)) {
       return false;
     }
   }

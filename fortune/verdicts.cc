@@ -25,7 +25,9 @@ constexpr std::array<OpinionLine, 4> kOpinionLines = {{
      &FortuneValues::work,
      &EpithetRow::work},
     {{"Doma vas schitaut ", "Дома вас считают "}, &FortuneValues::home, &EpithetRow::home},
-    {{"Vash lubimii chelovek dumaet o vas, kak o ", "Ваш любимый человек думает о вас, как о "},
+    // The Cyrillic opening stops before the preposition, "о" or "об" by the word that
+    // follows, and each beloved cell begins with it.
+    {{"Vash lubimii chelovek dumaet o vas, kak o ", "Ваш любимый человек думает о вас как "},
      &FortuneValues::beloved,
      &EpithetRow::beloved},
 }};

@@ -9,12 +9,15 @@
 #include "fortune/date_rules.h"
 #include "program/version.h"
 #include "text/decimal.h"
+#include "text/utf8.h"
 
 namespace teller {
 
 const std::string_view kUsage =
     "Usage: " FORTUNE_TELLER_NAME
-    " [DATE | DAY MONTH YEAR]\n"
+    " [--cyrillic | --latin] [DATE | DAY MONTH YEAR]\n"
+    "   or: " FORTUNE_TELLER_NAME
+    " -h | --help | --version\n"
     "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"
     "date of birth and tells your fortune. Given the date, it tells the fortune at\n"
     "once, with no banner, prompts or pauses.\n"
@@ -55,27 +58,7 @@ Command usageError(std::string_view problem) {
 // How many bytes of a whole UTF-8 character start `text`, 0 when none does. The C1
 // controls (U+0080 to U+009F) count as none, as some terminals act on them.
 std::size_t utf8CharacterSize(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t size = 0;
-  unsigned char low = 0x80, high = 0xbf;  // the second byte's range
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    size = 2;
-    if (lead == 0xc2) low = 0xa0;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    size = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;  // no surrogates
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    size = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;  // nothing beyond U+10FFFF
-  }
-  if (size == 0 || text.size() < size || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < size; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
-  }
-  return size;
+  return utf8::startsWithC1Control(text) ? 0 : utf8::wholeCharacterSize(text);
 }
 
 // An argument as a message quotes it: control characters and bytes that are no UTF-8

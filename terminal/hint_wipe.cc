@@ -1,15 +1,17 @@
-// Escape sequences used here, only once the screen has become too narrow for the hint:
-//   ESC [ K   erase from the cursor to the end of the line;
-//   ESC [ A   cursor one line up.
+// Escape sequences are used only once the screen has become too narrow for the hint.
 
 #include "terminal/hint_wipe.h"
+
+#include <string_view>
+
+#include "terminal/escape_sequences.h"
 
 namespace teller {
 
 namespace {
 
-std::size_t put(char* out, std::size_t at, const char* text) {
-  while (*text != '\0') out[at++] = *text++;
+std::size_t put(char* out, std::size_t at, std::string_view text) {
+  for (const char c : text) out[at++] = c;
   return at;
 }
 
@@ -29,8 +31,12 @@ std::size_t hintWipe(std::size_t hintWidth, int columns, char* out) {
   // the hint over several, the cursor on the last of them.
   const std::size_t width = static_cast<std::size_t>(columns);
   const std::size_t lines = (hintWidth + width - 1) / width;
-  at = put(out, at, "\r\x1b[K");
-  for (std::size_t i = 1; i < lines; ++i) at = put(out, at, "\x1b[A\x1b[K");
+  out[at++] = '\r';
+  at = put(out, at, escape::kEraseLineEnd);
+  for (std::size_t i = 1; i < lines; ++i) {
+    at = put(out, at, escape::kCursorUp);
+    at = put(out, at, escape::kEraseLineEnd);
+  }
   return at;
 }
 

@@ -2,21 +2,20 @@
 
 #include <string_view>
 
+#include "terminal/escape_sequences.h"
 #include "terminal/key_codes.h"
+#include "text/utf8.h"
 
 namespace teller {
 
 namespace {
 
-constexpr unsigned char kEsc = 0x1b;
+using escape::kEsc;
 // A lone Esc is told from the start of a sequence by a short silence; inside a sequence
 // the bytes come together, but a slow link may space them out.
 constexpr int kEscapeGapMs = 50;
 constexpr int kSequenceGapMs = 500;
-// Enough for any key sequence; longer parameter strings are consumed but not kept.
-constexpr std::size_t kMaxParams = 32;
-
-constexpr std::string_view kPasteEnd = "\x1b[201~";
+using escape::kPasteEnd;
 
 // The first three numbers of a parameter string such as "1;5"; a missing one reads as 0.
 struct Params {
@@ -73,23 +72,9 @@ bool isCursorLetter(unsigned char c) {
   return c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'H' || c == 'F';
 }
 
-bool isUtf8Lead(unsigned char c) {
-  return c >= 0xc2 && c <= 0xf4;
-}
-
 // How many continuation bytes follow a UTF-8 lead byte.
 int utf8Continuations(unsigned char lead) {
-  return lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
-}
-
-// A sequence's final byte, such as the A of ESC [ A.
-bool isFinalByte(unsigned char c) {
-  return c >= 0x40 && c <= 0x7e;
-}
-
-// Parameter and intermediate bytes, such as the 1;5 of ESC [ 1 ; 5 A.
-bool isParameterByte(unsigned char c) {
-  return c >= 0x20 && c <= 0x3f;
+  return static_cast<int>(utf8::sequenceLength(lead)) - 1;
 }
 
 }  // namespace
@@ -97,7 +82,6 @@ bool isParameterByte(unsigned char c) {
 KeyStep KeyDecoder::key(int code) {
   state_ = State::kIdle;
   alt_ = false;
-  params_.clear();
   return KeyStep{true, code, -1};
 }
 
@@ -115,18 +99,12 @@ KeyStep KeyDecoder::startUtf8(unsigned char lead) {
   return more(kSequenceGapMs);
 }
 
-// The second byte of some leads has a narrower range: anything else would be an overlong
-// form, a surrogate or beyond U+10FFFF, and starts the next key instead.
+// The second byte of some leads has a narrower range; a byte outside it starts the next
+// key instead.
 bool KeyDecoder::continuesUtf8(unsigned char byte) const {
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (remaining_ == utf8Continuations(static_cast<unsigned char>(lead_))) {
-    if (lead_ == 0xe0) low = 0xa0;
-    if (lead_ == 0xed) high = 0x9f;
-    if (lead_ == 0xf0) low = 0x90;
-    if (lead_ == 0xf4) high = 0x8f;
-  }
-  return byte >= low && byte <= high;
+  const auto lead = static_cast<unsigned char>(lead_);
+  const bool second = remaining_ == utf8Continuations(lead);
+  return (second ? utf8::secondByteRange(lead) : utf8::kContinuationRange).holds(byte);
 }
 
 KeyStep KeyDecoder::more(int waitMs) {
@@ -136,7 +114,6 @@ KeyStep KeyDecoder::more(int waitMs) {
 KeyStep KeyDecoder::ignore() {
   state_ = State::kIdle;
   alt_ = false;
-  params_.clear();
   return more(-1);
 }
 
@@ -147,18 +124,14 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         state_ = State::kEscape;
         return more(kEscapeGapMs);
       }
-      if (isUtf8Lead(byte)) return startUtf8(byte);
+      if (utf8::isLead(byte)) return startUtf8(byte);
       // Everything else is a key of its own, so a byte fed again always ends here at the
       // latest and is never handed back twice.
       return key(byte);
 
     case State::kEscape:
-      if (byte == '[') {
-        state_ = State::kCsi;
-        return more(kSequenceGapMs);
-      }
-      if (byte == 'O') {
-        state_ = State::kSs3;
+      if (sequence_.open(byte)) {
+        state_ = State::kSequence;
         return more(kSequenceGapMs);
       }
       // ESC ESC: Alt held with Esc, or Alt in front of a sequence; nothing but a
@@ -168,37 +141,32 @@ KeyStep KeyDecoder::feed(unsigned char byte) {
         alt_ = true;
         return more(kEscapeGapMs);
       }
-      if (isUtf8Lead(byte)) {
+      if (utf8::isLead(byte)) {
         alt_ = true;
         return startUtf8(byte);
       }
       // Alt with an ordinary key.
       return key(kFunctionKey);
 
-    case State::kCsi:
-      if (params_.empty() && byte == '[') {
-        state_ = State::kLinuxFunction;
-        return more(kSequenceGapMs);
+    case State::kSequence:
+      switch (sequence_.feed(byte)) {
+        case SequenceReader::Step::kMore:
+          return more(kSequenceGapMs);
+        case SequenceReader::Step::kNotPart:
+          // The key was cut short on the way, and this byte is the start of the next one.
+          return keyBefore(kFunctionKey);
+        case SequenceReader::Step::kDone:
+          break;
       }
-      if (isParameterByte(byte)) {
-        if (params_.size() < kMaxParams) params_.push_back(static_cast<char>(byte));
-        return more(kSequenceGapMs);
+      switch (sequence_.kind()) {
+        case SequenceReader::Kind::kCsi:
+          return finishCsi(byte);
+        case SequenceReader::Kind::kSs3:
+          return finishSs3(byte);
+        case SequenceReader::Kind::kLinuxFunction:  // ESC [ [ A to E: F1 to F5
+          return key(kFunctionKey);
       }
-      if (isFinalByte(byte)) return finishCsi(byte);
-      // Not part of any sequence (a control, ESC, a high byte): the key was cut short on
-      // the way, and this byte is the start of the next one.
-      return keyBefore(kFunctionKey);
-
-    case State::kSs3:
-      if (isParameterByte(byte)) {
-        if (params_.size() < kMaxParams) params_.push_back(static_cast<char>(byte));
-        return more(kSequenceGapMs);
-      }
-      if (isFinalByte(byte)) return finishSs3(byte);
-      return keyBefore(kFunctionKey);
-
-    case State::kLinuxFunction:  // ESC [ [ A to E: F1 to F5 on the Linux console
-      return isFinalByte(byte) ? key(kFunctionKey) : keyBefore(kFunctionKey);
+      return key(kFunctionKey);
 
     case State::kMouse:
       if (--remaining_ > 0) return more(kSequenceGapMs);
@@ -236,9 +204,7 @@ KeyStep KeyDecoder::timedOut() {
     case State::kPaste:
       // A report cut short is still not a key.
       return ignore();
-    case State::kCsi:
-    case State::kSs3:
-    case State::kLinuxFunction:
+    case State::kSequence:
       // ESC [ or ESC O with nothing after it is Alt with that key.
       return key(kFunctionKey);
   }
@@ -246,28 +212,27 @@ KeyStep KeyDecoder::timedOut() {
 }
 
 KeyStep KeyDecoder::finishCsi(unsigned char final) {
-  const Params p = parseParams(params_);
+  const std::string_view params = sequence_.params();
+  const Params p = parseParams(params);
   const bool alt = alt_ || hasAlt(p.second);
   if (p.privateMarker) return ignore();  // SGR mouse report, or a reply to some query
 
-  if (final == 'M' && params_.empty()) {
+  if (final == 'M' && params.empty()) {
     // X10 mouse report: three raw bytes follow.
     state_ = State::kMouse;
     remaining_ = 3;
-    params_.clear();
     return more(kSequenceGapMs);
   }
-  if (final == 'M') return ignore();                                       // urxvt mouse report
-  if ((final == 'I' || final == 'O') && params_.empty()) return ignore();  // focus in, out
+  if (final == 'M') return ignore();                                      // urxvt mouse report
+  if ((final == 'I' || final == 'O') && params.empty()) return ignore();  // focus in, out
   if (final == '~') {
-    if (p.first == 200) {
+    if (p.first == escape::kPasteBegin) {
       state_ = State::kPaste;
       pasteEnd_ = 0;
       pasted_ = 0;
-      params_.clear();
       return more(kSequenceGapMs);
     }
-    if (p.first == 201) return ignore();  // the end of a paste we joined late
+    if (p.first == escape::kPasteEndParameter) return ignore();  // a paste we joined late
     if (p.first == 27 && p.third > 0 && p.third < 256) return key(p.third);  // modifyOtherKeys
     return key(alt ? kFunctionKey : tildeKeyCode(p.first));
   }
@@ -278,7 +243,7 @@ KeyStep KeyDecoder::finishCsi(unsigned char final) {
 }
 
 KeyStep KeyDecoder::finishSs3(unsigned char final) {
-  const Params p = parseParams(params_);
+  const Params p = parseParams(sequence_.params());
   // Some terminals put the modifier right after the O: ESC O 5 A.
   const bool alt = alt_ || hasAlt(p.second != 0 ? p.second : p.first);
   if (isCursorLetter(final)) return key(alt ? kFunctionKey : kExtendedKey);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+
+#include "terminal/escape_sequences.h"
 
 namespace teller {
 
@@ -25,17 +26,17 @@ struct KeyStep {
 /// Feed it every byte read, one at a time, and call timedOut() when the wait it asked for
 /// passes without a byte. It never asks for a byte beyond the end of a key, so the bytes
 /// of the next key stay unread, except when a key is cut short: a byte that cannot
-/// continue the pending key ends it and comes back with `reuseByte` set. It understands:
+/// continue the pending key ends it and comes back with `reuseByte` set. It reads the
+/// sequences listed in escape_sequences.h, and:
 ///   - plain characters, and UTF-8 characters (read whole; the code is the first byte);
 ///   - ESC alone (nothing follows within 50 ms): 27;
-///   - CSI sequences `ESC [ params final`, with xterm modifiers such as `ESC [ 1 ; 5 A`
-///     and `ESC [ 15 ~`, SS3 sequences `ESC O final`, the Linux console's `ESC [ [ A`;
+///   - the cursor and editing keys, with xterm's modifiers or none: 224, or 0 with Alt;
+///     function keys: 0; the keypad in application mode: its character;
 ///   - ESC before another key (Alt as a prefix; with a UTF-8 character, the whole of it);
-///   - mouse reports (`ESC [ M b x y`, `ESC [ < ... M`) and focus reports (`ESC [ I`,
-///     `ESC [ O`): no keys, consumed;
-///   - bracketed paste (`ESC [ 200 ~ ... ESC [ 201 ~`): read whole as one key, whose code
-///     is the paste's first byte (0 for an empty paste), as a terminal that does not
-///     bracket pastes would end a pause on the first pasted character.
+///   - mouse and focus reports: no keys, consumed;
+///   - a bracketed paste: read whole as one key, whose code is the paste's first byte (0
+///     for an empty paste), as a terminal that does not bracket pastes would end a pause
+///     on the first pasted character.
 /// A terminal cannot tell the keypad with Num Lock off from the cursor block: both send
 /// the same sequences and both read as 224 here.
 class KeyDecoder {
@@ -46,7 +47,7 @@ class KeyDecoder {
   KeyStep timedOut();
 
  private:
-  enum class State { kIdle, kEscape, kCsi, kSs3, kLinuxFunction, kMouse, kUtf8, kPaste };
+  enum class State { kIdle, kEscape, kSequence, kMouse, kUtf8, kPaste };
 
   KeyStep finishCsi(unsigned char final);
   KeyStep finishSs3(unsigned char final);
@@ -59,7 +60,7 @@ class KeyDecoder {
 
   State state_ = State::kIdle;
   bool alt_ = false;          // an ESC came before the key (or, in kEscape, two did)
-  std::string params_;        // parameter and intermediate bytes of a CSI or SS3 sequence
+  SequenceReader sequence_;   // a CSI, SS3 or Linux console sequence after its ESC
   int lead_ = 0;              // first byte of a UTF-8 character
   int remaining_ = 0;         // bytes still to come: UTF-8 continuation or mouse report
   std::size_t pasteEnd_ = 0;  // how much of the paste end marker has been seen

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "terminal/escape_sequences.h"
+#include "text/utf8.h"
+
 namespace teller {
 
 namespace {
@@ -14,14 +17,9 @@ constexpr unsigned char kLineFeed = 0x0a;
 constexpr unsigned char kReturn = 0x0d;
 constexpr unsigned char kCtrlU = 0x15;
 constexpr unsigned char kCtrlW = 0x17;
-constexpr unsigned char kEsc = 0x1b;
 constexpr unsigned char kDelete = 0x7f;
 
 constexpr char kRubOut[] = "\b \b";
-
-bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
 
 }  // namespace
 
@@ -33,22 +31,24 @@ std::string LineEditor::feed(unsigned char byte) {
     case State::kEscape:
       // ESC [ and ESC O open a key's sequence; ESC before anything else is Alt, or an
       // Escape key pressed on its own, and the byte after it counts as typed.
-      if (byte == '[') {
-        state_ = State::kCsi;
-      } else if (byte == 'O') {
-        state_ = State::kSs3;
-      } else {
-        state_ = State::kText;
-        return feedText(byte);
+      if (sequence_.open(byte)) {
+        state_ = State::kSequence;
+        return {};
       }
-      return {};
-    case State::kCsi:
-      // Parameters and intermediates run up to a final byte from '@' to '~'.
-      if (byte >= 0x40 && byte <= 0x7e) state_ = State::kText;
-      return {};
-    case State::kSs3:
       state_ = State::kText;
-      return {};
+      return feedText(byte);
+    case State::kSequence:
+      switch (sequence_.feed(byte)) {
+        case SequenceReader::Step::kMore:
+          return {};
+        case SequenceReader::Step::kDone:
+          state_ = State::kText;
+          return {};
+        case SequenceReader::Step::kNotPart:
+          // A sequence cut short: the byte that cut it is typed as it is.
+          state_ = State::kText;
+          return feedText(byte);
+      }
   }
   return {};
 }
@@ -86,7 +86,7 @@ std::string LineEditor::feedText(unsigned char byte) {
       line_.clear();
       ended_ = true;
       return "^C";
-    case kEsc:
+    case escape::kEsc:
       state_ = State::kEscape;
       return {};
     case kTab:
@@ -104,8 +104,7 @@ std::string LineEditor::feedText(unsigned char byte) {
 std::string LineEditor::eraseCharacter() {
   if (line_.empty()) return {};
   // A UTF-8 character, whatever its length, takes one column.
-  while (line_.size() > 1 && isContinuationByte(line_.back())) line_.pop_back();
-  line_.pop_back();
+  line_.resize(utf8::lastCharacterStart(line_));
   return kRubOut;
 }
 

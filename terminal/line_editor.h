@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "terminal/escape_sequences.h"
+
 namespace teller {
 
 /// The line editing of a terminal in cooked mode, for a screen that has none of its own
@@ -17,7 +19,8 @@ namespace teller {
 ///     without a line end;
 ///   - Ctrl+C: drops the line, echoes "^C" and ends the input, as a terminal's interrupt
 ///     would end the program;
-///   - escape sequences (cursor and function keys): swallowed, nothing is echoed.
+///   - escape sequences (cursor and function keys, as listed in escape_sequences.h):
+///     swallowed, nothing is echoed; a byte that cuts one short counts as typed.
 /// Every other control byte is ignored. Echoes use '\n' for a line end and "\b \b" to rub
 /// out one column.
 class LineEditor {
@@ -32,13 +35,14 @@ class LineEditor {
   bool ended() const { return ended_; }
 
  private:
-  enum class State { kText, kEscape, kCsi, kSs3 };
+  enum class State { kText, kEscape, kSequence };
 
   std::string feedText(unsigned char byte);
   // Removes the last character and returns the echo that rubs it out.
   std::string eraseCharacter();
 
   State state_ = State::kText;
+  SequenceReader sequence_;
   std::string line_;
   bool ready_ = false;
   bool ended_ = false;

@@ -107,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "15\n",
                  {"15\n"},
                  false},
+        EditCase{"the Linux console's F1 and a modified SS3 key are swallowed whole",
+                 "1\x1b[[A\x1bO5A"
+                 "5\r",
+                 "15\n",
+                 {"15\n"},
+                 false},
+        EditCase{"a sequence cut short by Enter still finishes the line",
+                 "15\x1b[1\r",
+                 "15\n",
+                 {"15\n"},
+                 false},
         EditCase{"Alt and a lone Esc leave the next key typed",
                  "\x1b"
                  "1\x1b"

@@ -9,6 +9,7 @@ import pty
 import re
 import subprocess
 import sys
+import tempfile
 import unittest
 
 import banner
@@ -68,6 +69,18 @@ class Options(unittest.TestCase):
         usage = run("--help").stdout.decode()
         for option in listed:
             self.assertRegex(usage, rf"(?m)^ +(-h, )?{option}\b")
+
+    def test_usage_names_what_the_synopsis_names(self):
+        page = pathlib.Path(MANUAL_PAGE).read_text()
+        synopsis = page.split(".SH SYNOPSIS\n", 1)[1].split("\n.SH ", 1)[0].replace("\\-", "-")
+        usage_lines = run("--help").stdout.decode().split("\n")[:2]
+        self.assertEqual([line[:len("Usage: fortune-teller ")] for line in usage_lines],
+                         ["Usage: fortune-teller ", "   or: fortune-teller "])
+        words = {"options": r"-?-[a-z]+", "operands": r"\b[A-Z]{3,}\b"}
+        for kind, pattern in words.items():
+            with self.subTest(kind=kind):
+                self.assertEqual(set(re.findall(pattern, " ".join(usage_lines))),
+                                 set(re.findall(pattern, synopsis)))
 
     def test_help_names_the_statuses_the_program_gives(self):
         usage = run("--help").stdout.decode()
@@ -148,6 +161,33 @@ class OneShotReadings(unittest.TestCase):
         self.assertIsNotNone(status, "the one-shot reading waited in a terminal")
         self.assertEqual(os.waitstatus_to_exitcode(status), 0)
         self.assertEqual(output.replace(b"\r\n", b"\n"), run("15.05.1990").stdout)
+
+
+class StartUpFile(unittest.TestCase):
+    def test_the_manual_pages_example_keeps_a_set_e_shell_going(self):
+        # Both pages give the same line; `date` is stood in for, so that today is the
+        # flattering date (status 1) or an ordinary one.
+        english = pathlib.Path(MANUAL_PAGE)
+        examples = {next(line for line in page.read_text(encoding="utf-8").split("\n")
+                         if "date +" in line).replace("\\-", "-")
+                    for page in (english, english.with_suffix(".ru.6"))}
+        self.assertEqual(len(examples), 1, examples)
+        example = examples.pop()
+        with tempfile.TemporaryDirectory(prefix="start-up-") as folder:
+            stand_ins = pathlib.Path(folder)
+            (stand_ins / "fortune-teller").symlink_to(pathlib.Path(PROGRAM).resolve())
+            for today, status in (("23.04", 1), ("15.05", 0)):
+                with self.subTest(today=today):
+                    date = stand_ins / "date"
+                    date.write_text(f"#!/bin/sh\necho {today}\n")
+                    date.chmod(0o755)
+                    self.assertEqual(run(f"{today}.1990").returncode, status)
+                    env = dict(os.environ, PATH=f"{stand_ins}{os.pathsep}{os.environ['PATH']}")
+                    result = subprocess.run(["sh", "-e", "-c", example + "\necho went on"],
+                                            capture_output=True, timeout=20, env=env,
+                                            start_new_session=True)
+                    self.assertEqual((result.returncode, result.stdout, result.stderr),
+                                     (0, run(f"{today}.1990").stdout + b"went on\n", b""))
 
 
 if __name__ == "__main__":

@@ -203,7 +203,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertEqual(lines[hint_row], "")
         self.tmux("send-keys", "-t", ":0", "-l", "15 5 1990\r")
         lines = self.wait_for(texts.CYRILLIC_LAST_VERDICT.decode())
-        self.assertIn("Ваш любимый человек думает о вас, как о размандяе", lines)
+        self.assertIn("Ваш любимый человек думает о вас как о размандяе", lines)
         self.assertEqual([line for line in lines if line][-1], HINT)
         self.tmux("send-keys", "-t", ":0", "Space")
         deadline = time.monotonic() + 10

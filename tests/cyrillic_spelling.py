@@ -7,6 +7,7 @@ spellings (g for zh, z for ts, i for y, a soft sign left out) cost an edit each.
     cyrillic_spelling.py TRANSCRIPT
 """
 
+import re
 import sys
 
 # One Latin spelling per Cyrillic letter, the one the Latin texts use most.
@@ -45,6 +46,15 @@ def edits(a, b):
 # Abbreviations the Latin edition writes in Latin letters of their own.
 ABBREVIATIONS = {"USA": "SShA", "CCCP": "SSSR"}
 
+# Words the Latin edition writes in English or too loosely for a few edits, and the Russian
+# word the Cyrillic edition writes for them.
+OWN_SPELLINGS = {"Halloween": "Hellouin", "Salagan": "Sagaalgan", "sex": "seks"}
+
+# A word: letters, digits and the apostrophe that stands for the soft sign. Blanks, hyphens
+# and punctuation only part words, so that a dash or a comma set right in one edition
+# changes no word.
+WORD = re.compile(r"[A-Za-z0-9']+")
+
 
 def allowed(word):
     """A few edits: one, and one more for every four letters."""
@@ -58,7 +68,7 @@ def digits(word):
 def mismatch(latin, cyrillic):
     """Why the Cyrillic line is not the Latin one spelt otherwise, or None."""
     spelt = to_latin(cyrillic)
-    latin_words, spelt_words = latin.split(), spelt.split()
+    latin_words, spelt_words = WORD.findall(latin), WORD.findall(spelt)
     if len(latin_words) != len(spelt_words):
         # A blank more or less inside a word ("hilyak e"): the whole line, nearly alike.
         distance = edits(latin.strip(), spelt.strip())
@@ -66,6 +76,7 @@ def mismatch(latin, cyrillic):
     for latin_word, spelt_word in zip(latin_words, spelt_words):
         for abbreviation, spelling in ABBREVIATIONS.items():
             latin_word = latin_word.replace(abbreviation, spelling)
+        latin_word = OWN_SPELLINGS.get(latin_word, latin_word)
         if digits(latin_word) != digits(spelt_word):
             return f"'{spelt_word}' has other digits than '{latin_word}'"
         # The soft sign is the one the Latin edition leaves out most; it costs nothing.

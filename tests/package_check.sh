@@ -123,7 +123,7 @@ check_deb() {
   [[ -z $warnings ]] || fail "groff warns about the Russian manual page: $warnings"
   [[ $(MANPATH=$root/usr/share/man man -L ru -w 6 fortune-teller) == "$russian" ]] ||
     fail "man -L ru -w 6 fortune-teller does not find the installed Russian page"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$russian" 2>/dev/null | grep -q 'РЕДАКЦИИ' ||
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$russian" 2>/dev/null | grep -q 'КИРИЛЛИЦА И ЛАТИНИЦА' ||
     fail "the Russian manual page does not render its text"
 
   # Lintian's warnings and notes are shown for the record; only an error fails the check.

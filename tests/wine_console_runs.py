@@ -167,9 +167,9 @@ class WineConsoleRuns(unittest.TestCase):
             console.press("Enter")
             console.wait_for_text(texts.CYRILLIC_LAST_VERDICT.decode())
             screen = console.screen()
-            for line in ("Ты родился в международный день семьи!",
+            for line in ("Ты родился в Международный день семьи!",
                          "Сами вы считаете, что вы умнейший человек в мире",
-                         "Ваш любимый человек думает о вас, как о размандяе",
+                         "Ваш любимый человек думает о вас как о размандяе",
                          "Уровень вашей удачи - 45%."):
                 self.assertIn(line, screen)
             console.press("Space")

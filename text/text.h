@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
+
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -26,24 +27,15 @@ struct Text {
   constexpr bool empty() const { return *latin == '\0'; }
 };
 
-/// How many characters UTF-8 text shows on a screen: its code points (every byte that
-/// does not continue a sequence), one column each for the letters this program writes.
-constexpr std::size_t screenWidth(std::string_view utf8) {
-  std::size_t width = 0;
-  for (const char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
-  }
-  return width;
-}
-
 /// Whether both spellings are there and a padded Latin cell (one ending in blanks that
 /// fill a width) takes the same width on the screen in Cyrillic, padded with blanks where
 /// the Cyrillic word is shorter.
-constexpr bool spelledAlike(const Text& text) {
-  const std::string_view latin = text.in(Edition::kLatin);
-  const std::string_view cyrillic = text.in(Edition::kCyrillic);
+constexpr bool spelledAlike(std::string_view latin, std::string_view cyrillic) {
   if (latin.empty() || cyrillic.empty()) return false;
-  return latin.back() != ' ' || screenWidth(cyrillic) == latin.size();
+  return latin.back() != ' ' || utf8::screenWidth(cyrillic) == latin.size();
+}
+constexpr bool spelledAlike(const Text& text) {
+  return spelledAlike(text.in(Edition::kLatin), text.in(Edition::kCyrillic));
 }
 
 }  // namespace teller

@@ -11,7 +11,7 @@
 // ISIG stays on, so Ctrl+C, Ctrl+\ and Ctrl+Z do at a pause what they do at a prompt.
 // Output processing (OPOST) is left alone, so line ends written meanwhile still show as
 // line breaks. While raw, a terminal whose TERM names a real terminal type is asked to
-// bracket pastes (ESC [ ? 2004 h, and ESC [ ? 2004 l after), so a paste arrives as one
+// bracket pastes (see terminal/escape_sequences.h), so a paste arrives as one
 // event, which KeyDecoder reads as one key. Escape sequences are decoded by KeyDecoder.
 //
 // Every way out of a wait puts the saved mode back: the normal end, and every signal whose
@@ -41,9 +41,10 @@
 
 #include "console/key_wait.h"
 #include "process/standard_streams.h"
+#include "terminal/escape_sequences.h"
 #include "terminal/hint_wipe.h"
 #include "terminal/key_decoder.h"
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -70,8 +71,8 @@ constexpr int kEndingSignals[] = {
 };
 constexpr int kMaxSignal = 128;
 
-constexpr char kPasteOn[] = "\x1b[?2004h";
-constexpr char kPasteOff[] = "\x1b[?2004l";
+using escape::kBracketPastesOff;
+using escape::kBracketPastesOn;
 
 // Shared with the signal handlers. The main flow changes them only with every signal we
 // handle blocked, and each handler runs with all of them blocked, so they never interleave.
@@ -229,7 +230,7 @@ bool enterRawMode() {
   if (tcsetattr(gTerminal, TCSANOW, &gRawMode) != 0) return false;
   gRawOn = 1;
   gPasteOffLeft = 0;  // a paste end cut short before a stop is superseded by this start
-  if (gBracketPastes) writeAtOnce(kPasteOn, sizeof kPasteOn - 1);
+  if (gBracketPastes) writeAtOnce(kBracketPastesOn.data(), kBracketPastesOn.size());
   forEachEndingSignal([](int sig) { takeOver(sig, onEndingSignal); });
   takeOver(SIGTSTP, onStop);
   return true;
@@ -249,8 +250,8 @@ void leaveRawMode(bool wipe) {
   tcsetattr(gTerminal, TCSANOW, &gSavedMode);
   if (wipe) wipeHint();
   if (gBracketPastes) {
-    constexpr std::size_t kSize = sizeof kPasteOff - 1;
-    gPasteOffLeft = static_cast<sig_atomic_t>(kSize - writeAtOnce(kPasteOff, kSize));
+    constexpr std::size_t kSize = kBracketPastesOff.size();
+    gPasteOffLeft = static_cast<sig_atomic_t>(kSize - writeAtOnce(kBracketPastesOff.data(), kSize));
   }
 }
 
@@ -325,10 +326,10 @@ class RawMode {
     // With our handlers gone, the rest of the paste end may wait for a stalled terminal:
     // an ending signal now ends the program at once.
     if (gPasteOffLeft > 0) {
-      constexpr std::size_t kSize = sizeof kPasteOff - 1;
+      constexpr std::size_t kSize = kBracketPastesOff.size();
       const std::size_t left = static_cast<std::size_t>(gPasteOffLeft);
       gPasteOffLeft = 0;
-      writeAll(kPasteOff + (kSize - left), left);
+      writeAll(kBracketPastesOff.data() + (kSize - left), left);
     }
   }
 
@@ -387,7 +388,7 @@ class TerminalKeys final : public KeySource {
 
   void setHint(std::string_view hint) override {
     gHintSize = outputBytes(hint).copy(gHint, sizeof gHint);
-    gHintWidth = screenWidth(hint);
+    gHintWidth = utf8::screenWidth(hint);
   }
 
   int waitKey() override {

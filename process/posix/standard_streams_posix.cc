@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "process/standard_streams.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -146,7 +147,7 @@ class Recoder {
       do {
         ++from;
         --left;
-      } while (left > 0 && (static_cast<unsigned char>(*from) & 0xC0) == 0x80);
+      } while (left > 0 && utf8::isContinuation(static_cast<unsigned char>(*from)));
       if (room == 0) continue;
       *to++ = '?';
       --room;
@@ -159,13 +160,6 @@ class Recoder {
   iconv_t cd_;
   std::string held_;
 };
-
-bool isAscii(std::string_view bytes) {
-  for (const char c : bytes) {
-    if ((static_cast<unsigned char>(c) & 0x80) != 0) return false;
-  }
-  return true;
-}
 
 class OutputBytes final : public ByteSink {
  public:
@@ -188,14 +182,14 @@ class OutputBytes final : public ByteSink {
   /// What write() would write for the whole text `utf8`, by a recoder of its own, so that
   /// a character the stream's recoder holds back is not mixed in.
   std::string bytesFor(std::string_view utf8) const {
-    if (recoder_ == nullptr || isAscii(utf8)) return std::string(utf8);
+    if (recoder_ == nullptr || utf8::isAscii(utf8)) return std::string(utf8);
     Recoder recoder(charset_.c_str());
     return recoder.recode(utf8);
   }
 
   void write(std::string_view bytes) override {
     // ASCII is the same in every set this recodes into, and the Latin edition is all ASCII.
-    if (recoder_ != nullptr && (!isAscii(bytes) || recoder_->holding())) {
+    if (recoder_ != nullptr && (!utf8::isAscii(bytes) || recoder_->holding())) {
       const std::string recoded = recoder_->recode(bytes);
       append(recoded);
     } else {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "process/standard_streams.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -52,16 +53,7 @@ class OutputBytes final : public ByteSink {
       return;
     }
     // Only whole characters: a sequence cut off at the end waits for its rest.
-    std::size_t whole = pending_.size();
-    std::size_t back = 0;
-    while (back < 3 && back < whole &&
-           (static_cast<unsigned char>(pending_[whole - 1 - back]) & 0xC0) == 0x80)
-      ++back;
-    if (back < whole) {
-      const unsigned char lead = static_cast<unsigned char>(pending_[whole - 1 - back]);
-      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-      if (length > back + 1) whole -= back + 1;
-    }
+    const std::size_t whole = pending_.size() - utf8::unfinishedTailSize(pending_);
     writeWide(std::string_view(pending_).substr(0, whole));
     pending_.erase(0, whole);
   }
