@@ -69,7 +69,9 @@ void Console::showHeldText() {
 }
 
 void Console::scroll() {
-  for (int i = 0; i < kScrollLines; ++i) endLine();
+  if (screen_.terminal && screen_.rowsNow != nullptr) screen_.rows = screen_.rowsNow();
+  const int lines = screen_.terminal && screen_.rows > kScrollRows ? screen_.rows - 2 : kScrollLines;
+  for (int i = 0; i < lines; ++i) endLine();
 }
 
 ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {

@@ -37,6 +37,9 @@ struct Screen {
   bool wrapsAtEdge = false;
   /// Reads the width again, as a resize may have changed it; null where it cannot change.
   int (*columnsNow)() = nullptr;
+  int rows = 0;  ///< how many lines the screen shows at once, 0 when unknown
+  /// Reads the height again, as a resize may have changed it; null where it cannot change.
+  int (*rowsNow)() = nullptr;
 };
 
 /// What one readInt() met in the input.
@@ -53,8 +56,12 @@ enum class ReadResult {
 /// wide shows them exactly as written, a narrower one gets them broken at blanks.
 constexpr int kTextColumns = 80;
 
-/// How many line ends scroll() writes: enough to move a screenful of old text away.
+/// How many line ends scroll() writes: enough to move a screenful of old text away on a
+/// screen of kScrollRows rows or fewer, and into a file or a pipe.
 constexpr int kScrollLines = 23;
+/// The height kScrollLines are made for; a taller screen gets its rows less two, which
+/// leave the same view.
+constexpr int kScrollRows = kScrollLines + 2;
 
 /// The one channel to the user: text out, numbers in, and the key pauses.
 class Console {
@@ -79,7 +86,8 @@ class Console {
   void writeNumber(std::int32_t value);
   /// Writes one line end and flushes everything written so far.
   void endLine();
-  /// Moves old text off the screen with kScrollLines line ends.
+  /// Moves old text off the screen with kScrollLines line ends, or on a screen taller
+  /// than kScrollRows (as tall as it is now) with its rows less two.
   void scroll();
   /// Flushes the output, then reads one plain decimal number, optionally signed. Leading
   /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.

@@ -1,6 +1,6 @@
 #include "terminal/line_breaker.h"
 
-#include "text/text.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -17,7 +17,7 @@ void LineBreaker::write(std::string_view text, std::string& out) {
       ++blanks_;
     } else {
       word_ += c;
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++wordWidth_;
+      if (!utf8::isContinuation(static_cast<unsigned char>(c))) ++wordWidth_;
     }
   }
 }
@@ -42,7 +42,7 @@ void LineBreaker::pass(std::string_view text, std::string& out) {
   flush(out);
   out.append(text);
   if (columns_ == 0) return;
-  advance(screenWidth(text));
+  advance(utf8::screenWidth(text));
   // Only a row the layout filled has its line end left out: text laid out elsewhere
   // keeps the line ends it came with.
   movedOn_ = false;

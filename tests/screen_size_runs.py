@@ -9,6 +9,7 @@ import os
 import pathlib
 import shutil
 import sys
+import time
 import unittest
 
 import banner
@@ -38,7 +39,9 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
     tmux_options = ("-u",)
 
     def start(self, columns, rows, options=()):
-        self.socket = f"screen-size-runs-{os.getpid()}-{self._testMethodName}-{columns}x{rows}"
+        """The program in a tmux server of its own, on a screen of that size."""
+        self.socket = (f"screen-size-runs-{os.getpid()}-{self._testMethodName}-"
+                       f"{columns}x{rows}{''.join(options)}")
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows),
                   "env", "LC_ALL=C.UTF-8", PROGRAM, *options)
         self.addCleanup(self.tmux, "kill-server", check=False)
@@ -71,7 +74,41 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
                 self.assertIsNone(next(rows, None), lines)
                 # Some of these lines are wider than the screen: the test must break some.
                 self.assertGreater(len(lines), len(expected))
-                self.tmux("kill-server", check=False)
+
+    def test_a_tall_screen_is_cleared_as_one_of_25_rows(self):
+        reading = [line.rstrip() for line in reading_of("15-05-1990.txt", texts.PROMPTS)]
+        for rows in (25, 50):
+            with self.subTest(rows=rows):
+                self.start(80, rows)
+                self.wait_for(texts.HINT.decode())
+                self.keys("Space")
+                self.wait_for(texts.DAY.decode().rstrip())
+                # The same view on either height: the banner's last row, a bare rule of
+                # asterisks, at the very top, nothing of its picture, the prompt at the
+                # bottom.
+                view = self.visible()
+                self.assertEqual(len(view), rows)
+                self.assertEqual(view[0], banner.LAST_ROW.decode(), view)
+                self.assertEqual(view[1:-1], [""] * (rows - 2), view)
+                self.assertEqual(view[-1], texts.DAY.decode().rstrip())
+                # After the answers, nothing but the reading and the hint under it.
+                self.keys("-l", "15 5 1990\r")
+                self.wait_for(texts.LAST_VERDICT.decode())
+                self.wait_for_view_ending(texts.HINT.decode())
+                view = self.visible()
+                self.assertEqual([row for row in view if row], reading + [texts.HINT.decode()])
+
+    def visible(self):
+        """The rows the screen shows now, without the history above them."""
+        return self.tmux("capture-pane", "-p").decode().split("\n")[:-1]
+
+    def wait_for_view_ending(self, text):
+        for _ in range(200):
+            view = self.visible()
+            if [row for row in view if row][-1:] == [text]:
+                return
+            time.sleep(0.05)
+        self.fail(f"{text!r} never ended the view: {self.visible()}")
 
     def reading_shown(self, hint):
         """The screen's rows between the year's answer and the last pause's hint, the
