@@ -23,7 +23,8 @@ bool isOneOf(int c, std::string_view separators) {
 
 }  // namespace
 
-Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen, Edition edition)
+Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& screen,
+                 Edition edition)
     : in_(in),
       out_(out),
       keys_(keys),
@@ -70,7 +71,8 @@ void Console::showHeldText() {
 
 void Console::scroll() {
   if (screen_.terminal && screen_.rowsNow != nullptr) screen_.rows = screen_.rowsNow();
-  const int lines = screen_.terminal && screen_.rows > kScrollRows ? screen_.rows - 2 : kScrollLines;
+  const int lines =
+      screen_.terminal && screen_.rows > kScrollRows ? screen_.rows - 2 : kScrollLines;
   for (int i = 0; i < lines; ++i) endLine();
 }
 

@@ -69,7 +69,7 @@ class Console {
   /// Reads `in`, writes `out` and waits for keys from `keys`; `screen` says what `out`
   /// shows on (by default no terminal at all, as for a file); the program's texts are
   /// written in `edition`'s spelling.
-  Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen = {},
+  Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& screen = {},
           Edition edition = Edition::kLatin);
 
   /// Writes the text, adding no line end. On a screen narrower than kTextColumns, a line

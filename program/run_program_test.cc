@@ -267,8 +267,7 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
 // The rows a screen `columns` wide shows for `bytes`, as an xterm-type terminal lays them
 // out (the cursor held at the edge until the next character) or, `wrapsAtEdge`, as the
 // Windows console does (on the next row at once, so a line end there leaves it empty).
-std::vector<std::string> screenRows(std::string_view bytes, std::size_t columns,
-                                    bool wrapsAtEdge) {
+std::vector<std::string> screenRows(std::string_view bytes, std::size_t columns, bool wrapsAtEdge) {
   std::vector<std::string> rows(1);
   std::size_t column = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
