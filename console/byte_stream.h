@@ -10,6 +10,10 @@ class ByteSink {
   virtual ~ByteSink() = default;
   /// Takes the bytes; they may wait in a buffer until flush().
   virtual void write(std::string_view bytes) = 0;
+  /// Takes bytes that are in the screen's own character set already, as an answer typed
+  /// at it is: where write() turns the program's UTF-8 into another set, these pass as
+  /// they are.
+  virtual void writeAsTyped(std::string_view bytes) { write(bytes); }
   /// Passes on everything written so far, so that it shows.
   virtual void flush() = 0;
   /// Whether a write has failed; after that nothing more gets through.

@@ -2,6 +2,7 @@
 
 #include "terminal/hint_wipe.h"
 #include "text/decimal.h"
+#include "text/utf8.h"
 
 namespace teller {
 
@@ -19,6 +20,32 @@ bool isDigit(int c) {
 
 bool isOneOf(int c, std::string_view separators) {
   return c != kEnd && separators.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The answer as a terminal echoes what is typed: a control character as ^ and a letter,
+// and a C1 control, which a terminal would act on, as M- before the C0 one 0x80 below it.
+std::string asEchoed(std::string_view typed, TerminalCharset charset) {
+  std::string shown;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const auto c = static_cast<unsigned char>(typed[i]);
+    int control = -1;  // the C0 control that c stands for or is 0x80 above
+    if (c < 0x20 || c == 0x7f) {
+      control = c;
+    } else if (charset == TerminalCharset::kEightBitControls && c >= 0x80 && c <= 0x9f) {
+      control = c - 0x80;
+      shown += "M-";
+    } else if (charset == TerminalCharset::kUtf8 && utf8::startsWithC1Control(typed.substr(i)) &&
+               utf8::isContinuation(static_cast<unsigned char>(typed[i + 1]))) {
+      control = static_cast<unsigned char>(typed[++i]) - 0x80;
+      shown += "M-";
+    }
+    if (control >= 0) {
+      shown.append(1, '^').append(1, static_cast<char>(control ^ 0x40));
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -44,8 +71,9 @@ void Console::write(std::string_view text) {
 }
 
 void Console::writeFitted(std::string_view text) {
-  lines_.pass(text, laidOut_);
-  writeLaidOut();
+  showHeldText();
+  out_.write(text);
+  lines_.passed(text);
 }
 
 void Console::writeNumber(std::int32_t value) {
@@ -99,7 +127,9 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   const ReadResult result = readAnswer(c, value, separators);
   if (showingAnswer_) {
     // As a terminal echoes what is typed, the answer wraps where the screen wraps it.
-    writeFitted(shownAnswer_);
+    const std::string shown = asEchoed(shownAnswer_, screen_.charset);
+    out_.writeAsTyped(shown);
+    lines_.passed(shown);
     endLine();
     showingAnswer_ = false;
   } else {
@@ -172,15 +202,7 @@ int Console::peek() {
 }
 
 int Console::advance() {
-  if (showingAnswer_) {
-    // Shown as a terminal echoes what is typed: a control character as ^ and a letter.
-    const int c = peek();
-    if (c < 0x20 || c == 0x7f) {
-      shownAnswer_.append(1, '^').append(1, static_cast<char>(c ^ 0x40));
-    } else {
-      shownAnswer_ += static_cast<char>(c);
-    }
-  }
+  if (showingAnswer_) shownAnswer_ += static_cast<char>(peek());
   if (heldBack_ != kEnd) {
     heldBack_ = kEnd;
   } else {

@@ -27,6 +27,13 @@ class KeySource {
   virtual void setHint(std::string_view /*hint*/) {}
 };
 
+/// How the screen reads bytes beyond ASCII, those typed at it as well as those shown.
+enum class TerminalCharset {
+  kUtf8,              ///< UTF-8, whose U+0080 to U+009F (C2 80 to C2 9F) are the C1 controls
+  kEightBitLetters,   ///< a byte a character, 0x80 to 0x9F letters (KOI8-R, CP1251, CP866)
+  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO-8859-5)
+};
+
 /// What the program knows of the screen its output shows on.
 struct Screen {
   bool terminal = false;  ///< the output is a terminal or console, not a file or a pipe
@@ -40,6 +47,8 @@ struct Screen {
   int rows = 0;  ///< how many lines the screen shows at once, 0 when unknown
   /// Reads the height again, as a resize may have changed it; null where it cannot change.
   int (*rowsNow)() = nullptr;
+  /// The character set of the terminal's bytes, in which an answer typed there is shown.
+  TerminalCharset charset = TerminalCharset::kUtf8;
 };
 
 /// What one readInt() met in the input.
@@ -95,7 +104,9 @@ class Console {
   /// is, so with "." 15.05.1990 gives three numbers. Whatever else follows the digits
   /// stays for the next read. A source that failed at its end has failed, not ended.
   /// On a terminal, an answer that is already waiting (see ByteSource::waiting) is shown
-  /// after the prompt as if typed, with a line end; a file or a pipe never gets it.
+  /// after the prompt as if typed, with a line end, in the screen's character set and with
+  /// its control characters spelled out (^[ for ESC, M-^[ for CSI); a file or a pipe never
+  /// gets it.
   ReadResult readInt(std::int32_t& value, std::string_view separators = {});
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
@@ -141,7 +152,7 @@ class Console {
   /// A separator taken from the input that turned out not to stand between two numbers;
   /// the next read starts with it. ByteSource::kEnd when there is none.
   int heldBack_ = ByteSource::kEnd;
-  /// The bytes of the answer being read, kept while it is to be shown.
+  /// The bytes of the answer being read as they came, kept while it is to be shown.
   std::string shownAnswer_;
   bool showingAnswer_ = false;
 };

@@ -247,6 +247,43 @@ TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
             "Vvedite  god\nvashego  rogdenia. 1990\n");
 }
 
+// An answer typed ahead is shown as the terminal would have echoed it: its own bytes in
+// its own character set, the controls of that set, C0 and C1 alike, spelled out.
+TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
+  struct Case {
+    TerminalCharset charset;
+    const char* input;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {TerminalCharset::kUtf8, "\xd0\xb6\x1b[2J\x7f", "\xd0\xb6^[[2J^?"},
+      // U+009B is CSI and U+009D starts an operating system command to a UTF-8 terminal.
+      {TerminalCharset::kUtf8,
+       "\xc2\x9b"
+       "2J\xc2\x9d"
+       "0;x\xc2\x80\xc2\x9f\xc2\xa0\xc2",
+       "M-^[2JM-^]0;xM-^@M-^_\xc2\xa0\xc2"},
+      // Bytes that are no UTF-8 are not made into controls: a UTF-8 terminal shows them as such.
+      {TerminalCharset::kUtf8, "\x9b\xd6\xc1\xc2\x41", "\x9b\xd6\xc1\xc2\x41"},
+      // KOI8-R, CP1251, CP866: 0x80 to 0x9F are letters and signs, shown as they are.
+      {TerminalCharset::kEightBitLetters, "\x9b\xd6\xc1\xc2\x9b\x1b", "\x9b\xd6\xc1\xc2\x9b^["},
+      // ISO-8859-5: they are the C1 controls themselves.
+      {TerminalCharset::kEightBitControls,
+       "\x9b"
+       "2J\xd6\x80\x9f\xa0",
+       "M-^[2J\xd6M-^@M-^_\xa0"},
+  };
+  for (const Case& c : cases) {
+    Screen screen{true, 80, false};
+    screen.charset = c.charset;
+    TestConsole t(std::string(c.input) + " 5", screen);
+    t.in.waitingFrom(0);
+    std::int32_t value = 0;
+    EXPECT_EQ(t.console.readInt(value), ReadResult::kNotANumber);
+    EXPECT_EQ(t.output(), std::string(c.shown) + "\n") << c.input;
+  }
+}
+
 TEST(ReadInt, FlushesThePromptFirst) {
   // The prompt must be on screen before the program blocks on input.
   TestConsole t("5");

@@ -23,18 +23,29 @@ std::unique_ptr<KeySource> pauseKeys(const Screen& screen) {
   return std::make_unique<NoKeys>();
 }
 
-// Before the first byte is written; the Latin edition is plain ASCII and needs nothing.
-Screen cyrillicReady(Edition edition) {
-  if (edition == Edition::kCyrillic) enableCyrillicOutput();
-  return outputScreen();
+Screen terminalScreen() {
+  Screen screen = outputScreen();
+  screen.charset = terminalCharset();
+  return screen;
 }
 
 }  // namespace
 
 ProcessConsole::ProcessConsole(Edition edition)
-    : screen_(cyrillicReady(edition)),
+    : cyrillicProblem_(edition == Edition::kCyrillic ? enableCyrillicOutput() : std::string()),
+      screen_(terminalScreen()),
       keys_(pauseKeys(screen_)),
-      console_(standardInput(), standardOutput(), *keys_, screen_, edition) {}
+      // Plain ASCII is right in every character set: the Latin edition when the screen
+      // cannot be given Cyrillic letters.
+      console_(standardInput(), standardOutput(), *keys_, screen_,
+               cyrillicProblem_.empty() ? edition : Edition::kLatin) {
+  if (!cyrillicProblem_.empty()) {
+    complain(std::string(kProgramName)
+                 .append(": ")
+                 .append(cyrillicProblem_)
+                 .append("; writing Latin ones"));
+  }
+}
 
 void ProcessConsole::complain(std::string_view line) {
   ByteSink& errors = standardError();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -10,7 +11,8 @@ namespace teller {
 /// The console of this process: standard input and output, and for the pauses the keyboard
 /// of the terminal that standard output shows on. When standard output is a file or a
 /// pipe, nobody sees a pause, so none waits. The texts are written in `edition`; for the
-/// Cyrillic one the output is made to show UTF-8 as the user's screen reads it.
+/// Cyrillic one the output is made to show UTF-8 as the user's screen reads it; where that
+/// cannot be done, the texts are Latin, after one line on standard error that says why.
 class ProcessConsole {
  public:
   explicit ProcessConsole(Edition edition);
@@ -27,6 +29,9 @@ class ProcessConsole {
   void complain(std::string_view line);
 
  private:
+  /// Why the Cyrillic edition asked for cannot be shown, empty when it can (or the Latin
+  /// edition was asked for). Set before anything is written.
+  std::string cyrillicProblem_;
   Screen screen_;
   std::unique_ptr<KeySource> keys_;
   Console console_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/byte_stream.h"
+#include "console/console.h"
 
 namespace teller {
 
@@ -22,8 +23,15 @@ ByteSink& standardError();
 /// it: on POSIX in the character set of the locale (LC_CTYPE) when that is one of the
 /// 8-bit Cyrillic sets, else as UTF-8; on a Windows console through its wide-character
 /// interface, and as UTF-8 into a file or a pipe. ASCII passes unchanged either way.
-/// Called once, before the first write, only when Cyrillic is to be written.
-void enableCyrillicOutput();
+/// Called once, before the first write, only when Cyrillic is to be written. Returns why
+/// the screen cannot be given Cyrillic letters (on POSIX, iconv cannot write the locale's
+/// set), and then leaves the streams as they were; empty when it can.
+std::string enableCyrillicOutput();
+
+/// How the user's screen reads bytes beyond ASCII, the keys typed at it as well: on POSIX
+/// by the character set of the locale (LC_CTYPE), UTF-8 unless it is one of the 8-bit
+/// Cyrillic sets; on Windows by the console's code page.
+TerminalCharset terminalCharset();
 
 /// The bytes that standard output writes for the UTF-8 `text`: in the locale's character
 /// set once enableCyrillicOutput() chose one, else `text` itself (a Windows console gets

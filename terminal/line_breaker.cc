@@ -38,9 +38,7 @@ void LineBreaker::endLine(std::string& out) {
   movedOn_ = false;
 }
 
-void LineBreaker::pass(std::string_view text, std::string& out) {
-  flush(out);
-  out.append(text);
+void LineBreaker::passed(std::string_view text) {
   if (columns_ == 0) return;
   advance(utf8::screenWidth(text));
   // Only a row the layout filled has its line end left out: text laid out elsewhere

@@ -34,9 +34,10 @@ class LineBreaker {
   /// Ends the line: what is held back, then a line end, unless the screen is already on
   /// the next line.
   void endLine(std::string& out);
-  /// Text the screen lays out itself (rows already cut to the width, an answer as the
-  /// terminal echoes it): written as it is, the cursor followed as the screen moves it.
-  void pass(std::string_view text, std::string& out);
+  /// Text that went to the screen past the line breaker, after flush(), for the screen to
+  /// lay out itself (rows already cut to the width, an answer as the terminal echoes it):
+  /// the cursor is followed as the screen moves it.
+  void passed(std::string_view text);
   /// The cursor went to the start of a line by other means: the terminal's own echo of
   /// a typed line end.
   void lineStarted();

@@ -149,7 +149,9 @@ TEST(LineBreaker, FollowsTheCursorAcrossLinesAndPassedText) {
   EXPECT_TRUE(lines.atLineStart());
   // Text laid out elsewhere moves the cursor as the screen does: 25 columns leave 5 on
   // the second row, so a word of 16 still fits beside them, one of 17 no more.
-  lines.pass("*************************", out);
+  const std::string fitted(25, '*');
+  out += fitted;
+  lines.passed(fitted);
   lines.write(" abcdefghijklmn", out);
   lines.write(" x", out);
   lines.endLine(out);

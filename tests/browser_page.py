@@ -28,12 +28,20 @@ document.querySelector('.xterm-helper-textarea').dispatchEvent(
 """
 
 
+# The compressed forms the build writes beside each file, best first, by the name a
+# browser gives each in Accept-Encoding.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
 class Site:
-    """Serves one folder on 127.0.0.1 on a free port and notes every path asked for."""
+    """Serves one folder on 127.0.0.1 on a free port, as a static host does: a file's
+    compressed form beside it to a browser that accepts it. Notes every path asked for,
+    and the encoding each was sent in."""
 
     def __init__(self, folder):
         self.folder = os.path.abspath(folder)
         self.requests = []
+        self.encodings = {}
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(self.handler(), directory=self.folder))
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
@@ -49,6 +57,35 @@ class Site:
             def log_request(self, code="-", size="-"):
                 site.requests.append((urllib.parse.urlsplit(self.path).path, int(code)))
 
+            def send_head(self):
+                path = self.translate_path(self.path)
+                forms = [(name, path + suffix) for name, suffix in ENCODINGS
+                         if os.path.isfile(path + suffix)]
+                self.vary = bool(forms)
+                accepted = {part.split(";")[0].strip()
+                            for part in self.headers.get("Accept-Encoding", "").split(",")}
+                form = next(((name, file) for name, file in forms if name in accepted), None)
+                if form is None:
+                    site.encodings[urllib.parse.urlsplit(self.path).path] = None
+                    return super().send_head()
+                name, file = form
+                site.encodings[urllib.parse.urlsplit(self.path).path] = name
+                body = open(file, "rb")  # closed by do_GET once it is sent
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", name)
+                self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+                self.send_header("Last-Modified",
+                                 self.date_time_string(int(os.path.getmtime(path))))
+                self.end_headers()
+                return body
+
+            def end_headers(self):
+                # A cache keeps each form apart.
+                if getattr(self, "vary", False):
+                    self.send_header("Vary", "Accept-Encoding")
+                super().end_headers()
+
         return Handler
 
     def __enter__(self):
@@ -60,9 +97,9 @@ class Site:
         self.server.server_close()
         self.thread.join()
 
-    def url(self, fragment=""):
+    def url(self, fragment="", page="index.html"):
         host, port = self.server.server_address
-        return f"http://{host}:{port}/index.html" + (f"#{fragment}" if fragment else "")
+        return f"http://{host}:{port}/{page}" + (f"#{fragment}" if fragment else "")
 
 
 class SlowSite(Site):

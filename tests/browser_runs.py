@@ -94,9 +94,17 @@ class BrowserRuns(unittest.TestCase):
 
     def setUp(self):
         self.browser.console_problems()  # only this test's messages count
+        self.site.requests.clear()
+        self.site.encodings.clear()
 
     def tearDown(self):
         self.assertEqual(self.browser.console_problems(), [])
+        # Whatever the page loaded on the way is a file of its folder, in its brotli form,
+        # which the browser accepts.
+        self.assertEqual([(path, code) for path, code in self.site.requests
+                          if code not in (200, 304)
+                          or not os.path.isfile(os.path.join(SITE, path.lstrip("/")))], [])
+        self.assertEqual(set(self.site.encodings.values()) - {"br"}, set())
 
     # ---- Helpers -----------------------------------------------------------------------
 
@@ -480,15 +488,6 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_banner()
         self.assertIsNone(self.browser.play_button())
 
-    def test_zz_requests_stay_in_the_folder(self):
-        # Runs last (by name), after every other test has loaded the page. Everything the
-        # page loads is in its folder, and it loads all of it but xterm's licence, which is
-        # there for its readers.
-        files = sorted(set(os.listdir(SITE)) - {"xterm-LICENSE.txt"})
-        asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
-        self.assertEqual(asked, files)
-        self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())
-
 
 class CyrillicPage(unittest.TestCase):
     """A browser whose first language is Russian, and the switch of the edition."""
@@ -552,6 +551,35 @@ class CyrillicPage(unittest.TestCase):
                                       f"the reading of the link in {label}")
 
 
+def write_worker(folder, output):
+    """Writes the service worker for the site in `folder` as the build does, unminified."""
+    sources = pathlib.Path(__file__).resolve().parent.parent / "page" / "site"
+    subprocess.run(["cmake", f"-DSITE={folder}", f"-DWORKER={sources / 'service_worker.js'}",
+                    f"-DOUTPUT={output}", "-P", str(sources / "service_worker.cmake")],
+                   check=True)
+
+
+def site_files():
+    """The site's files, without the compressed forms the build writes beside them."""
+    return [name for name in os.listdir(SITE) if not name.endswith((".br", ".gz"))]
+
+
+class CompressedForms(unittest.TestCase):
+    def test_each_file_has_its_brotli_and_gzip_forms_and_they_unpack_to_it(self):
+        unpack = {".br": ["brotli", "--decompress", "--stdout"],
+                  ".gz": ["gzip", "--decompress", "--stdout"]}
+        for name in site_files():
+            with open(os.path.join(SITE, name), "rb") as file:
+                source = file.read()
+            for suffix, command in unpack.items():
+                with self.subTest(file=name + suffix):
+                    packed = os.path.join(SITE, name + suffix)
+                    self.assertEqual(subprocess.run([*command, packed], capture_output=True,
+                                                    check=True).stdout, source)
+                    if len(source) > 1000:
+                        self.assertLess(os.path.getsize(packed), len(source) * 0.6)
+
+
 # The first bytes of a wasm module with nothing in it: valid, but not the program.
 EMPTY_MODULE = b"\0asm\1\0\0\0"
 
@@ -563,7 +591,9 @@ class SiteCopies(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="fortune-site-")
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
-        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        # Without the compressed forms, which would still hold the files a test changes.
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("*.br", "*.gz"))
         self.browser = Browser()
         self.addCleanup(self.browser.quit)
 
@@ -575,10 +605,10 @@ class SiteCopies(unittest.TestCase):
     def wasm_path(self):
         return os.path.join(self.folder, "fortune-teller.wasm")
 
-    def visit(self, site, fragment=""):
+    def visit(self, site, fragment="", page="index.html"):
         # A new address that differs only in its fragment would not load the page again.
         self.browser.driver.get("about:blank")
-        self.browser.driver.get(site.url(fragment))
+        self.browser.driver.get(site.url(fragment, page))
 
     def wait_for_the_service_worker(self):
         self.browser.wait_for(lambda: self.browser.driver.execute_script(
@@ -663,6 +693,16 @@ class SiteCopies(unittest.TestCase):
                               "the reading offline")
         self.assertEqual(self.browser.console_problems(), [])
 
+    def test_one_visit_loads_every_file_of_the_folder(self):
+        # The page and its service worker ask for the whole folder, and for nothing else,
+        # but xterm's licence, which is there for its readers.
+        site = self.serve()
+        self.visit(site)
+        self.wait_for_the_service_worker()
+        files = sorted(set(site_files()) - {"xterm-LICENSE.txt"})
+        self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
+        self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
+
     def test_installable_with_its_manifest(self):
         site = self.serve()
         driver = self.browser.driver
@@ -674,14 +714,9 @@ class SiteCopies(unittest.TestCase):
                          ["installabilityErrors"], [])
 
     def test_cache_name_follows_the_content(self):
-        site_sources = pathlib.Path(__file__).resolve().parent.parent / "page" / "site"
-        script = site_sources / "service_worker.cmake"
-        worker = site_sources / "service_worker.js"
-
         def cache_name(folder):
             output = os.path.join(self.folder, "sw-out.js")
-            subprocess.run(["cmake", f"-DSITE={folder}", f"-DWORKER={worker}",
-                            f"-DOUTPUT={output}", "-P", str(script)], check=True)
+            write_worker(folder, output)
             with open(output, encoding="utf-8") as code:
                 return code.readline()
 
@@ -692,6 +727,66 @@ class SiteCopies(unittest.TestCase):
         with open(os.path.join(copy, "page.js"), "a", encoding="utf-8") as page:
             page.write("\n")
         self.assertNotEqual(cache_name(copy), first, "one byte more, another name")
+
+    def page_text(self):
+        return self.browser.driver.find_element(By.TAG_NAME, "body").text
+
+    def test_the_worker_keeps_only_the_page_and_its_files(self):
+        site = self.serve()
+        driver = self.browser.driver
+        driver.get(site.url())
+        self.wait_for_the_service_worker()
+        # The page at each of its addresses, from the worker's copy.
+        for page in ("", "index.html?from=home"):
+            self.visit(site, page=page)
+            self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()), page)
+        # Anything else goes to the server and comes back as the server sends it.
+        del site.requests[:]
+        self.visit(site, page="xterm-LICENSE.txt")
+        self.assertIn("Copyright", self.page_text())
+        self.visit(site, page="index.htm")
+        self.assertIn("404", self.page_text())
+        self.assertLessEqual({("/xterm-LICENSE.txt", 200), ("/index.htm", 404)},
+                             set(site.requests))
+        # With the server gone, only the page and its files are there.
+        site.__exit__(None, None, None)
+        self.visit(site, page="manifest.webmanifest")
+        self.assertIn("fortune", self.page_text().lower())
+        self.visit(site, page="nothing/here.html")
+        self.assertEqual(self.browser.driver.find_elements(By.ID, "terminal"), [])
+        self.visit(site, fragment="15.05.1990")
+        self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows()),
+                              "the reading offline")
+        self.browser.console_problems()  # the browser's own notes of the failed visit
+
+    def caches(self):
+        return self.browser.driver.execute_async_script(
+            "caches.keys().then(arguments[0]);")
+
+    def test_builds_in_two_folders_of_a_site_keep_their_own_copies(self):
+        for build in ("one", "two"):
+            shutil.copytree(SITE, os.path.join(self.folder, build),
+                            ignore=shutil.ignore_patterns("*.br", "*.gz"))
+        site = self.serve()
+        for build in ("one", "two"):
+            self.visit(site, page=f"{build}/")
+            self.wait_for_the_service_worker()
+        self.assertEqual(sorted(name.split("/")[-2] for name in self.caches()), ["one", "two"])
+        # A new build in the first folder replaces that folder's copy, and only that one.
+        first_name = [name for name in self.caches() if name.endswith("/one/")]
+        one = os.path.join(self.folder, "one")
+        with open(os.path.join(one, "page.js"), "a", encoding="utf-8") as page:
+            page.write("\n")
+        write_worker(one, os.path.join(one, "sw.js"))
+        self.visit(site, page="one/")
+        self.browser.wait_for(lambda: len(self.caches()) == 2 and first_name[0]
+                              not in self.caches(), "the first folder's new copy")
+        self.assertEqual(sorted(name.split("/")[-2] for name in self.caches()), ["one", "two"])
+        site.__exit__(None, None, None)
+        for build in ("one", "two"):
+            self.visit(site, page=f"{build}/")
+            self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+                                  f"the page in {build}/ offline")
 
 
 if __name__ == "__main__":

@@ -83,31 +83,51 @@ class Choosing(unittest.TestCase):
         self.assertTrue(after.startswith("Пошел в жопу! Такого не бывает!\n"), after[:200])
 
 
+EIGHT_BIT_SETS = (("ru_RU.KOI8-R", "KOI8-R", "koi8_r"), ("ru_UA.KOI8-U", "KOI8-U", "koi8_u"),
+                  ("ru_RU.CP1251", "CP1251", "cp1251"), ("ru_RU.IBM866", "IBM866", "cp866"),
+                  ("ru_RU.ISO-8859-5", "ISO-8859-5", "iso8859_5"))
+
+
+def make_locales():
+    """A folder for LOCPATH with each 8-bit Cyrillic locale that localedef could make, and
+    a dict of their names and Python's codecs."""
+    folder = tempfile.TemporaryDirectory(prefix="cyrillic-locales-")
+    made = {}
+    for name, charmap, codec in EIGHT_BIT_SETS:
+        result = subprocess.run(["localedef", "-i", name.split(".")[0], "-f", charmap,
+                                 os.path.join(folder.name, name)],
+                                capture_output=True, timeout=60)
+        if result.returncode == 0:
+            made[name] = codec
+    return folder, made
+
+
+def terminal_run(environment, **kwargs):
+    """A TerminalRun with these variables set in the program's environment."""
+    saved = dict(os.environ)
+    os.environ.update(environment)
+    try:
+        return TerminalRun(PROGRAM, **kwargs)
+    finally:
+        os.environ.clear()
+        os.environ.update(saved)
+
+
 @unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
 class CharacterSets(unittest.TestCase):
     """The same text in each 8-bit Cyrillic set, through locales of a folder of our own."""
 
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory(prefix="cyrillic-locales-")
-        cls.made = {}
-        for name, charmap, codec in (("ru_RU.KOI8-R", "KOI8-R", "koi8_r"),
-                                     ("ru_UA.KOI8-U", "KOI8-U", "koi8_u"),
-                                     ("ru_RU.CP1251", "CP1251", "cp1251"),
-                                     ("ru_RU.IBM866", "IBM866", "cp866"),
-                                     ("ru_RU.ISO-8859-5", "ISO-8859-5", "iso8859_5")):
-            made = subprocess.run(["localedef", "-i", name.split(".")[0], "-f", charmap,
-                                   os.path.join(cls.folder.name, name)],
-                                  capture_output=True, timeout=60)
-            if made.returncode == 0:
-                cls.made[name] = codec
+        cls.folder, cls.made = make_locales()
 
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
 
-    def run_in(self, name, *args, **kwargs):
-        return run(*args, locale=name, extra_env={"LOCPATH": self.folder.name}, **kwargs)
+    def run_in(self, name, *args, extra_env=None, **kwargs):
+        return run(*args, locale=name, extra_env={"LOCPATH": self.folder.name, **(extra_env or {})},
+                   **kwargs)
 
     def test_each_set_decodes_to_the_utf8_text(self):
         self.assertIn("ru_RU.KOI8-R", self.made, "localedef made no KOI8-R locale")
@@ -119,6 +139,29 @@ class CharacterSets(unittest.TestCase):
                 self.assertEqual(result.stdout.decode(codec), CYRILLIC.decode())
                 scolded = self.run_in(name, "31.4.1990", stdin_bytes=b"")
                 self.assertEqual(scolded.stderr.decode(codec), SCOLDING)
+
+    @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
+    def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
+        # A stand-in for the C library's iconv_open that opens nothing, preloaded.
+        shim = os.path.join(self.folder.name, "no_iconv.so")
+        source = os.path.join(self.folder.name, "no_iconv.c")
+        with open(source, "w") as out:
+            out.write("#include <errno.h>\n#include <iconv.h>\n"
+                      "iconv_t iconv_open(const char *to, const char *from) {\n"
+                      "  (void)to; (void)from; errno = EINVAL; return (iconv_t)-1;\n}\n")
+        subprocess.run(["cc", "-shared", "-fPIC", "-o", shim, source], check=True, timeout=60)
+        preload = {"LD_PRELOAD": shim}
+        why = (b"fortune-teller: cannot write Cyrillic letters in KOI8-R (Invalid argument);"
+               b" writing Latin ones\n")
+        result = self.run_in("ru_RU.KOI8-R", extra_env=preload)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, LATIN, why))
+        scolded = self.run_in("ru_RU.KOI8-R", "--cyrillic", "31.4.1990", stdin_bytes=b"",
+                              extra_env=preload)
+        self.assertEqual(scolded.stderr,
+                         why + b"Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!\n")
+        # Where iconv is not needed, nothing is said.
+        result = run(locale="ru_RU.UTF-8", extra_env=preload)
+        self.assertEqual((result.stdout, result.stderr), (CYRILLIC, b""))
 
     def test_latin_stays_ascii_in_a_cyrillic_set(self):
         result = self.run_in("ru_RU.KOI8-R", "--latin")
@@ -146,13 +189,7 @@ class Koi8Terminal(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         subprocess.run(["localedef", "-i", "ru_RU", "-f", "KOI8-R",
                         os.path.join(folder.name, "ru_RU.KOI8-R")], check=True, timeout=60)
-        saved = dict(os.environ)
-        os.environ.update(LOCPATH=folder.name, LC_ALL="ru_RU.KOI8-R")
-        try:
-            run = TerminalRun(PROGRAM)
-        finally:
-            os.environ.clear()
-            os.environ.update(saved)
+        run = terminal_run({"LOCPATH": folder.name, "LC_ALL": "ru_RU.KOI8-R"})
         self.addCleanup(run.close)
         hint = texts.CYRILLIC_HINT.decode().encode("koi8_r")
         run.expect(hint)
@@ -177,6 +214,47 @@ class Koi8Terminal(unittest.TestCase):
         self.assertIn(hint, resumed)
         self.assertIn(b"\r" + b" " * len(texts.CYRILLIC_HINT.decode()) + b"\r", resumed)
         self.assertNotIn(texts.CYRILLIC_HINT, seen)
+
+
+@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
+                     "localedef (Debian: locales) or python3-pexpect is not installed")
+class TypedAhead(unittest.TestCase):
+    """Answers typed with the first one are shown after their prompts as the terminal
+    would have echoed them: in its own character set, its controls spelled out."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder, cls.made = make_locales()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_in_each_character_set(self):
+        self.assertIn("ru_RU.KOI8-R", self.made, "localedef made no KOI8-R locale")
+        # A word with two letters, ESC, and 0x9B, which is CSI where 0x80 to 0x9F are the
+        # C1 controls (ISO-8859-5) and a letter or a sign in the other sets; and U+009B,
+        # CSI to a UTF-8 terminal.
+        cases = [("C.UTF-8", "utf-8", "жа\x1b\x9b2J", "жа^[M-^[2J")]  # with --cyrillic
+        for name, codec in self.made.items():
+            controls = codec == "iso8859_5"
+            cases.append((name, codec, "жа\x1b" + bytes([0x9b]).decode(codec) + "2J",
+                          "жа^[" + ("M-^[" if controls else bytes([0x9b]).decode(codec)) + "2J"))
+        for name, codec, typed, shown in cases:
+            with self.subTest(locale=name):
+                run = terminal_run({"LOCPATH": self.folder.name, "LC_ALL": name},
+                                   command=[PROGRAM, "--cyrillic"])
+                self.addCleanup(run.close)
+                month = texts.CYRILLIC_MONTH.decode().encode(codec)
+                run.expect(texts.CYRILLIC_HINT.decode().encode(codec))
+                wait_until_raw(run)
+                run.send(b" ")
+                run.expect(texts.CYRILLIC_DAY.decode().encode(codec))
+                run.send(b"15 " + typed.encode(codec) + b"\r")
+                run.expect(month)
+                self.assertEqual(run.expect(b"\r\n"), shown.encode(codec))
+                run.send(b"\x03")
+                self.assertEqual(run.ending(), ("signal=2", "kept"))
 
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")

@@ -342,6 +342,10 @@ class TerminalRuns(unittest.TestCase):
         run.expect(BANNER_END)
         wait_until_raw(run)
         run.send(CTRL_Z)
+        # The pause took the stop, found it refused and went on waiting: the hint it wiped
+        # out for the shell stands again. Ctrl-Z taken for a key would bring the prompt.
+        run.expect(WIPE)
+        run.expect(HINT)
         run.assert_waiting_for_key(b"launcher: stopped")
         self.finish_run(run)
 

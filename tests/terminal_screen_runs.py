@@ -9,16 +9,16 @@ import fcntl
 import os
 import pathlib
 import pty
+import select
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
 from terminal_driver import (TerminalRun, TmuxScreen, read_until, require_pexpect, wait_for_end,
-                             wait_until_raw)
+                             wait_for_poll, wait_until_raw)
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -126,15 +126,14 @@ class ScreenRuns(unittest.TestCase):
             os.write(master, b" ")
             read_until(master, DAY)
             # The prompt waits for its answer, not taking it for the end, and it sleeps
-            # meanwhile rather than spinning.
-            for _ in range(10):
-                time.sleep(0.02)
-                with open(f"/proc/{pid}/stat") as stat:
-                    self.assertEqual(stat.read().rsplit(")", 1)[1].split()[0], "S")
-            # Ctrl+S holds the output back: the writes that would wait are waited for.
+            # meanwhile rather than spinning: until the terminal has a line for it.
+            terminal = os.readlink(f"/proc/{pid}/fd/0")
+            wait_for_poll(pid, (terminal,), select.POLLIN)
+            # Ctrl+S holds the output back: the writes that would wait are waited for,
+            # asleep until the terminal takes output again.
             os.write(master, b"\x13")
             os.write(master, b"15 5 1990\r")
-            time.sleep(0.2)
+            wait_for_poll(pid, (terminal,), select.POLLOUT)
             os.write(master, b"\x11")
             read_until(master, LAST_VERDICT)
             os.write(master, b" ")
@@ -165,8 +164,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertEqual(lines[hint_row], HINT.decode())
         self.assertEqual(lines[hint_row - 1], LAST_ROW.decode())
         # A wider window rejoins lines that were only wrapped; the banner's rows stay apart.
-        self.tmux("resize-window", "-x", "120", "-y", "30")
-        time.sleep(0.2)
+        self.resize(120, 30)
         banner_lines = [line for line in self.screen_lines() if line.startswith("*")]
         self.assertEqual(len(banner_lines), banner.ROWS, banner_lines)
         self.assertTrue(all(len(line) == banner.WIDTH for line in banner_lines), banner_lines)
@@ -179,8 +177,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
     def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
         self.wait_for(HINT.decode())
         # The terminal rewraps the hint over two lines; none of it may stay.
-        self.tmux("resize-window", "-x", "20", "-y", "30")
-        time.sleep(0.2)
+        self.resize(20, 30)
         self.tmux("send-keys", "-t", ":0", "Space")
         lines = self.wait_for("Vvedite")
         self.assertFalse([line for line in lines if "Nagmite" in line or line == "hu..."],

@@ -32,7 +32,7 @@ group_packages() {
       echo g++ cmake ninja-build googletest python3 tmux g++-mingw-w64-x86-64-posix wine wine64
       ;;
     # A Node.js from outside Debian brings its own npm, which Debian's npm would conflict with.
-    web) echo emscripten chromium chromium-driver python3-selenium npm:npm ;;
+    web) echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli ;;
     bench) echo gcc strace time python3 ;;
     *) return 1 ;;
   esac

@@ -3,6 +3,8 @@
 # differ gets a cache of its own. Usage: cmake -DSITE=... -DWORKER=... -DOUTPUT=... -P this
 
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+# A file's compressed forms are the file itself, to a browser.
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 # The licence is there for its readers; the page never loads it.
 list(REMOVE_ITEM files sw.js xterm-LICENSE.txt)
 list(SORT files)

@@ -2,12 +2,22 @@
 // content, so that the page plays with no network after one visit and a new build replaces
 // the old files whole. The build puts CACHE (the name) and FILES (the site) before this.
 
+// One site may hold builds of the page in several folders, each with a worker of its own:
+// a build's cache names its folder too, and each worker clears only its own folder's old
+// copies.
+const SCOPE = self.registration.scope;
 const PREFIX = 'fortune-teller-';
+const KEPT = `${CACHE} ${SCOPE}`;
+// The page's own addresses, its folder and index.html in it, whatever query or fragment
+// they carry; and the site's files. Anything else in the folder (the licence, a mistyped
+// address) is the network's to answer, or to fail, as it would with no worker.
+const PAGE = new URL('index.html', SCOPE).href;
+const OWN = new Set(FILES.map((file) => new URL(file, SCOPE).href));
 
 self.addEventListener('install', (event) => {
   // Fresh from the server, not from the browser's own cache of an older build.
   const requests = FILES.map((file) => new Request(file, { cache: 'reload' }));
-  event.waitUntil(caches.open(CACHE)
+  event.waitUntil(caches.open(KEPT)
     .then((cache) => cache.addAll(requests))
     .then(() => self.skipWaiting()));
 });
@@ -15,17 +25,24 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names
-      .filter((name) => name.startsWith(PREFIX) && name !== CACHE)
+      .filter((name) => name.startsWith(PREFIX) && name.endsWith(` ${SCOPE}`) && name !== KEPT)
       .map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 
+function keptFile(request) {
+  const url = new URL(request.url);
+  url.search = '';
+  url.hash = '';
+  if (url.href === SCOPE || url.href === PAGE) return PAGE;
+  return OWN.has(url.href) ? url.href : null;
+}
+
 self.addEventListener('fetch', (event) => {
   const { request } = event;
-  if (request.method !== 'GET') return;
-  // Every address of the page, with a fragment, a query or no file name, is the page.
-  const wanted = request.mode === 'navigate' ? 'index.html' : request;
-  const kept = () => caches.open(CACHE).then((cache) => cache.match(wanted, { ignoreSearch: true }));
+  const wanted = request.method === 'GET' ? keptFile(request) : null;
+  if (!wanted) return;
+  const kept = () => caches.open(KEPT).then((cache) => cache.match(wanted));
   // A file asked for afresh (the page trying again) comes from the server while there is one.
   if (request.cache === 'reload') {
     event.respondWith(fetch(request).catch(() => kept().then((file) => file || Response.error())));

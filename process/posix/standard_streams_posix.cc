@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -169,14 +170,24 @@ class OutputBytes final : public ByteSink {
   OutputBytes(const OutputBytes&) = delete;
   OutputBytes& operator=(const OutputBytes&) = delete;
 
-  /// From now on, UTF-8 text is written in `charset`.
-  void recodeInto(const char* charset) {
+  /// From now on, UTF-8 text is written in `charset`; false, with errno set, when iconv
+  /// cannot write it.
+  bool recodeInto(const char* charset) {
     recoder_ = std::make_unique<Recoder>(charset);
     if (recoder_->works()) {
       charset_ = charset;
-    } else {
-      recoder_.reset();
+      return true;
     }
+    const int error = errno;
+    recodeNothing();
+    errno = error;
+    return false;
+  }
+
+  /// From now on, text is written as it is.
+  void recodeNothing() {
+    recoder_.reset();
+    charset_.clear();
   }
 
   /// What write() would write for the whole text `utf8`, by a recoder of its own, so that
@@ -186,6 +197,8 @@ class OutputBytes final : public ByteSink {
     Recoder recoder(charset_.c_str());
     return recoder.recode(utf8);
   }
+
+  void writeAsTyped(std::string_view bytes) override { append(bytes); }
 
   void write(std::string_view bytes) override {
     // ASCII is the same in every set this recodes into, and the Latin edition is all ASCII.
@@ -240,6 +253,14 @@ class OutputBytes final : public ByteSink {
   int error_ = 0;
 };
 
+// The character set of the locale, null when the locale cannot be set. Only the character
+// type is set: the program's own texts are its messages, and numbers are read and
+// written by hand.
+const char* localeCharset() {
+  static const bool set = std::setlocale(LC_CTYPE, "") != nullptr;
+  return set ? nl_langinfo(CODESET) : nullptr;
+}
+
 InputBytes& input() {
   static InputBytes bytes;
   return bytes;
@@ -273,14 +294,25 @@ std::string outputBytes(std::string_view text) {
   return output().bytesFor(text);
 }
 
-void enableCyrillicOutput() {
-  // Only the character type: the program's own texts are its messages, and numbers are
-  // read and written by hand.
-  if (std::setlocale(LC_CTYPE, "") == nullptr) return;
-  const char* const charset = nl_langinfo(CODESET);
-  if (charset == nullptr || !isCyrillicCharset(charset)) return;
-  output().recodeInto(charset);
-  errors().recodeInto(charset);
+std::string enableCyrillicOutput() {
+  const char* const charset = localeCharset();
+  if (charset == nullptr || !isCyrillicCharset(charset)) return {};
+  if (output().recodeInto(charset) && errors().recodeInto(charset)) return {};
+  std::string problem = std::string("cannot write Cyrillic letters in ")
+                            .append(charset)
+                            .append(" (")
+                            .append(std::strerror(errno))
+                            .append(")");
+  output().recodeNothing();
+  errors().recodeNothing();
+  return problem;
+}
+
+TerminalCharset terminalCharset() {
+  const char* const charset = localeCharset();
+  if (charset == nullptr || !isCyrillicCharset(charset)) return TerminalCharset::kUtf8;
+  return plainName(charset) == "ISO88595" ? TerminalCharset::kEightBitControls
+                                          : TerminalCharset::kEightBitLetters;
 }
 
 int standardInputError() {

@@ -122,11 +122,22 @@ std::string outputBytes(std::string_view text) {
   return std::string(text);
 }
 
-void enableCyrillicOutput() {
+std::string enableCyrillicOutput() {
   // The C runtime's own buffer must be empty before bytes start to bypass it.
   std::cout.flush();
   output().useWideConsole();
   errors().useWideConsole();
+  return {};
+}
+
+TerminalCharset terminalCharset() {
+  // The keys come in the console's input code page. Its 0x80 to 0x9F are letters and signs
+  // in the OEM and ANSI pages; only the ISO-8859 pages (28591 to 28605) keep the C1
+  // controls there.
+  const UINT codePage = GetConsoleCP();
+  if (codePage == CP_UTF8) return TerminalCharset::kUtf8;
+  if (codePage >= 28591 && codePage <= 28605) return TerminalCharset::kEightBitControls;
+  return TerminalCharset::kEightBitLetters;
 }
 
 int standardInputError() {
