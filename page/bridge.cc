@@ -12,7 +12,7 @@
 //                         ms (ms -1: no limit);
 //   discardInput()        forget what is waiting;
 //   writeOutput(bytes)    show bytes (a Uint8Array of UTF-8) on the xterm;
-//   terminalColumns()     the terminal's width now;
+//   terminalColumns()     the terminal's width now, and terminalRows() its height;
 //   textBegins()          a promise, kept once the terminal suits lines of text;
 //   showLink(link)        the address's fragment that leads to this reading;
 //   linkHoldsNoDate()     the fragment held words but no date: the game follows;
@@ -51,6 +51,7 @@ EM_JS(void, teller_write_output, (const char* bytes, int size), {
   Module.writeOutput(HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, teller_terminal_columns, (), { return Module.terminalColumns(); });
+EM_JS(int, teller_terminal_rows, (), { return Module.terminalRows(); });
 EM_ASYNC_JS(void, teller_text_begins, (), { await Module.textBegins(); });
 EM_JS(void, teller_show_link, (const char* link), { Module.showLink(UTF8ToString(link)); });
 EM_JS(void, teller_link_holds_no_date, (), { Module.linkHoldsNoDate(); });
@@ -77,6 +78,10 @@ void writeOutput(std::string_view bytes) {
 
 int terminalColumns() {
   return teller_terminal_columns();
+}
+
+int terminalRows() {
+  return teller_terminal_rows();
 }
 
 namespace {

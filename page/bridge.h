@@ -21,7 +21,8 @@ int waitInput(int waitMs);
 void discardInput();
 /// Shows bytes, UTF-8, on the terminal as they are.
 void writeOutput(std::string_view bytes);
-/// The terminal's width now, in columns.
+/// The terminal's size now, in columns and rows.
 int terminalColumns();
+int terminalRows();
 
 }  // namespace teller::bridge

@@ -5,10 +5,12 @@ namespace teller {
 
 // The page fits its terminal to the window: 80 columns for the banner, and afterwards as
 // many as a readable font allows on a narrow screen, which change when a phone is turned
-// or its keyboard comes up. So the width is asked for each time it matters.
+// or its keyboard comes up. So the size is asked for each time it matters.
 Screen outputScreen() {
   Screen screen{true, bridge::terminalColumns(), false};
   screen.columnsNow = bridge::terminalColumns;
+  screen.rows = bridge::terminalRows();
+  screen.rowsNow = bridge::terminalRows;
   return screen;
 }
 

@@ -391,6 +391,7 @@ function play(fragment) {
     waitInput: (ms) => channel.wait(ms),
     discardInput: () => channel.discard(),
     terminalColumns: () => (term ? term.cols : PICTURE.columns),
+    terminalRows: () => (term ? term.rows : PICTURE.rows),
     writeOutput: (bytes) => {
       if (!live()) return;
       keepForOffline();
