@@ -21,10 +21,32 @@ TEST(ConsoleOutput, WritesTextsAndNumbersExactly) {
   EXPECT_EQ(t.output(), "Vi samii udachlivii!   -2147483648045\n");
 }
 
-TEST(ConsoleOutput, ScrollIsTwentyThreeLineEnds) {
-  TestConsole t("");
+int gRowsNow = 0;
+
+TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
+  struct Case {
+    Screen screen;
+    std::size_t lineEnds;
+  };
+  const Case cases[] = {
+      {{}, 23},                              // a file or a pipe
+      {{false, 0, false, nullptr, 50}, 23},  // not a screen, whatever it says
+      {{true, 80, false}, 23},               // a height unknown
+      {{true, 80, false, nullptr, 24}, 23},
+      {{true, 80, false, nullptr, 25}, 23},
+      {{true, 80, false, nullptr, 26}, 24},
+      {{true, 38, true, nullptr, 50}, 48},
+  };
+  for (const Case& c : cases) {
+    TestConsole t("", c.screen);
+    t.console.scroll();
+    EXPECT_EQ(t.output(), std::string(c.lineEnds, '\n')) << c.screen.rows;
+  }
+  // Made 25 rows tall, then stretched: the height at the scroll decides.
+  TestConsole t("", Screen{true, 80, false, nullptr, 25, [] { return gRowsNow; }});
+  gRowsNow = 60;
   t.console.scroll();
-  EXPECT_EQ(t.output(), std::string(23, '\n'));
+  EXPECT_EQ(t.output(), std::string(58, '\n'));
 }
 
 struct Read {
@@ -214,6 +236,30 @@ TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   gColumnsNow = 40;
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output().substr(0, 11), "Press a key");
+}
+
+TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
+  TestConsole t("1990\n", Screen{true, 80, false, &columnsNow});
+  t.in.waitingFrom(0);  // the answer comes from a pipe, so the console shows it
+  gColumnsNow = 80;
+  t.console.write("Ti rodilsya v den' osnovaniya metropolitena (1935)!");
+  t.console.endLine();
+  gColumnsNow = 38;
+  t.console.write("Ti rodilsya v den' osnovaniya ");
+  gColumnsNow = 20;  // a resize inside the line is taken up by the next one
+  t.console.write("metropolitena (1935)!");
+  t.console.endLine();
+  // Fitted text keeps its place; a prompt breaks, and its answer follows it as typed.
+  t.console.writeFitted("******************************");
+  t.console.endLine();
+  t.console.write("Vvedite  god  vashego  rogdenia. ");
+  std::int32_t year = 0;
+  EXPECT_EQ(t.console.readInt(year), ReadResult::kNumber);
+  EXPECT_EQ(t.output(),
+            "Ti rodilsya v den' osnovaniya metropolitena (1935)!\n"
+            "Ti rodilsya v den' osnovaniya\nmetropolitena (1935)!\n"
+            "******************************\n"
+            "Vvedite  god\nvashego  rogdenia. 1990\n");
 }
 
 // An answer typed ahead is shown as the terminal would have echoed it: its own bytes in

@@ -98,7 +98,7 @@ class ScriptedKeys final : public KeySource {
 
 /// A console that reads `input`, writes into a string and takes its keys from a script.
 struct TestConsole {
-  explicit TestConsole(std::string input, Screen screen = {}, std::vector<int> keyCodes = {},
+  explicit TestConsole(std::string input, const Screen& screen = {}, std::vector<int> keyCodes = {},
                        Edition edition = Edition::kLatin)
       : in(std::move(input)),
         keys(std::move(keyCodes), &out),

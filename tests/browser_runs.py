@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import textwrap
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -60,11 +61,13 @@ def shows_in_order(rows, lines):
 
 
 def wrapped(lines, columns):
-    """The rows that lines take on a terminal `columns` wide, each cut where the row ends."""
+    """The rows that lines take on a terminal `columns` wide: each breaks at its last blank
+    that fits, never inside a word, and blanks past the edge take no row of their own."""
+    wrapper = textwrap.TextWrapper(width=columns, break_on_hyphens=False,
+                                   replace_whitespace=False, expand_tabs=False)
     rows = []
     for line in lines:
-        rows += [line[start:start + columns].rstrip()
-                 for start in range(0, max(len(line), 1), columns)]
+        rows += [row.rstrip() for row in wrapper.wrap(line)] or [""]
     return rows
 
 

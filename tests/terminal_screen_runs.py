@@ -90,7 +90,8 @@ class ScreenRuns(unittest.TestCase):
                 run.expect(LAST_ROW[:columns] + b"\r\n")
                 wait_until_raw(run)
                 run.send(b" ")
-                run.expect(DAY)
+                # So narrow a screen has the prompt broken at a blank.
+                run.expect(DAY.replace(b"vashego ", b"vashego\r\n"))
                 self.assertEqual(HINT in run.seen.getvalue(), shown)
 
     def test_no_pause_when_standard_output_is_no_screen(self):
