@@ -618,7 +618,7 @@ class NarrowedAtAPause(unittest.TestCase):
         wait_until_raw(run)
         run.child.setwinsize(24, columns)
         run.send(b" ")
-        run.expect(texts.DAY)
+        run.expect(texts.DAY.split()[-1] + b" ")  # the prompt, wrapped at the width or not
         seen = run.seen.getvalue()
         hint_end = seen.index(texts.HINT) + len(texts.HINT)
         return seen[seen.index(banner.FIRST_ROW):hint_end], seen[hint_end:]
@@ -636,7 +636,8 @@ class NarrowedAtAPause(unittest.TestCase):
                     base64.b64encode(after).decode())
                 lines = [line for line in lines if line]
                 self.assertEqual(lines[banner.ROWS - 1], banner.LAST_ROW.decode(), lines)
-                self.assertEqual(lines[banner.ROWS:], [texts.DAY.decode()])
+                # After the banner nothing but the prompt: no piece of the hint.
+                self.assertEqual(" ".join(lines[banner.ROWS:]).split(), texts.DAY.decode().split())
 
 
 def write_worker(folder, output):
