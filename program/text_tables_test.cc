@@ -1,8 +1,9 @@
-// Every row of every text table, as the program writes it in both editions, against a
-// transcript that was read once, line by line, against the tables' source text. Any change
-// to a text, a blank, a date or a row's place shows up here as a differing line. The
-// transcript's two halves, line for line, are what tests/cyrillic_spelling.py and
-// tests/cyrillic_dictionary.py read.
+// Every row of every text table, as the whole program writes it in both editions (the
+// tables, the remarks, the dialogue and the pauses' hint), against a transcript that was
+// read once, line by line, against the tables' source text. Any change to a text, a blank,
+// a date or a row's place shows up here as a differing line. The transcript's two halves,
+// line for line, are what tests/cyrillic_spelling.py and tests/cyrillic_dictionary.py
+// read.
 
 #include <gtest/gtest.h>
 
