@@ -19,6 +19,7 @@
 #include "fortune/date_rules.h"
 #include "fortune/flattering_reading.h"
 #include "fortune/test_dates.h"
+#include "fortune/verdict_tables.h"
 #include "fortune/verdicts.h"
 #include "program/run_program.h"
 
@@ -97,7 +98,7 @@ std::string everyRow(Edition edition) {
   }
 
   text += "== Nationality line of every row\n";
-  for (int row = 3; row <= 50; ++row) {
+  for (int row = kFirstNationalityRow; row <= kLastNationalityRow; ++row) {
     text += "-- " + std::to_string(row) + "\n";
     text += verdictLines(edition, {9, 9, 9, 9, row, 0}, 4, 1);
   }
