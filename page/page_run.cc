@@ -5,6 +5,7 @@
 
 #include "fortune/date_rules.h"
 #include "program/command_line.h"
+#include "text/decimal.h"
 
 namespace teller {
 
@@ -50,11 +51,8 @@ std::vector<std::string_view> words(std::string_view text) {
 
 // Writes a non-negative number in decimal, with leading zeros up to `width` digits.
 void appendNumber(std::string& text, std::int32_t value, std::size_t width) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
-    value /= 10;
-  } while (value > 0);
+  DecimalBuffer buffer;
+  const std::string_view digits = formatDecimal(value, buffer);
   if (digits.size() < width) text.append(width - digits.size(), '0');
   text += digits;
 }
