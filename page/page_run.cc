@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fortune/date_rules.h"
 #include "program/command_line.h"
+#include "program/run_command.h"
 #include "text/decimal.h"
 
 namespace teller {
@@ -84,14 +84,12 @@ int runPage(Console& console, std::string_view fragment, const PageEvents& event
     return playGame(console, events.onAccepted);
   }
   notify(events.onTextBegins);
-  if (const std::optional<Text> scolding = brokenDateRule(*date)) {
-    // The page has one screen, so a scolding goes where the reading would have.
-    console.write(*scolding);
+  // The page has one screen, so a scolding goes where the reading would have.
+  const auto onScreen = [&console](std::string_view line) {
+    console.write(line);
     console.endLine();
-    return kExitDataError;
-  }
-  if (events.onAccepted) events.onAccepted(*date);
-  return tellFortune(console, *date);
+  };
+  return runOneShot(oneShotCommand(*date), console, onScreen, events.onAccepted);
 }
 
 }  // namespace teller

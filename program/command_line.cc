@@ -140,8 +140,15 @@ Command understand(const std::vector<std::string_view>& words) {
   if (words.empty()) return command;
   const std::optional<BirthDate> date = dateInArguments(words);
   if (!date) return notADate(words);
-  command.date = *date;
-  if (const std::optional<Text> scolding = brokenDateRule(*date)) {
+  return oneShotCommand(*date);
+}
+
+}  // namespace
+
+Command oneShotCommand(const BirthDate& date) {
+  Command command;
+  command.date = date;
+  if (const std::optional<Text> scolding = brokenDateRule(date)) {
     command.action = Action::kImpossibleDate;
     command.scolding = *scolding;
   } else {
@@ -149,8 +156,6 @@ Command understand(const std::vector<std::string_view>& words) {
   }
   return command;
 }
-
-}  // namespace
 
 std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& words) {
   if (words.size() == 1) return parseDate(words[0]);
