@@ -16,6 +16,7 @@
 #include "program/command_line.h"
 #include "program/run_command.h"
 #include "program/test_command_lines.h"
+#include "program/version.h"
 #include "text/utf8.h"
 
 namespace teller {
@@ -99,6 +100,13 @@ TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
         << what;
     EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHint.size() : 0)) << what;
   }
+}
+
+// The banner's picture writes the version by hand; the page and the package take it from
+// the project, so the two must not drift apart.
+TEST(Banner, ShowsTheProjectsVersion) {
+  const std::string version = "v " + std::string(kBannerVersion) + "*";
+  EXPECT_NE(run("2 1 1950\n").output.find(version), std::string::npos) << version;
 }
 
 TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {

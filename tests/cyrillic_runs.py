@@ -142,15 +142,25 @@ class CharacterSets(unittest.TestCase):
 
     @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
     def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
-        # A stand-in for the C library's iconv_open that opens nothing, preloaded.
+        # A stand-in for the C library's iconv_open that opens nothing, preloaded; it
+        # leaves a mark once loaded, which a statically linked program never does.
         shim = os.path.join(self.folder.name, "no_iconv.so")
         source = os.path.join(self.folder.name, "no_iconv.c")
+        mark = os.path.join(self.folder.name, "no_iconv.loaded")
         with open(source, "w") as out:
-            out.write("#include <errno.h>\n#include <iconv.h>\n"
+            out.write("#include <errno.h>\n#include <fcntl.h>\n#include <iconv.h>\n"
+                      "#include <unistd.h>\n"
                       "iconv_t iconv_open(const char *to, const char *from) {\n"
-                      "  (void)to; (void)from; errno = EINVAL; return (iconv_t)-1;\n}\n")
+                      "  (void)to; (void)from; errno = EINVAL; return (iconv_t)-1;\n}\n"
+                      "__attribute__((constructor)) static void loaded(void) {\n"
+                      f"  close(open(\"{mark}\", O_CREAT | O_WRONLY, 0600));\n}}\n")
         subprocess.run(["cc", "-shared", "-fPIC", "-o", shim, source], check=True, timeout=60)
-        preload = {"LD_PRELOAD": shim}
+        # AddressSanitizer wants to come first among the libraries; the stand-in may.
+        asan = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0")))
+        preload = {"LD_PRELOAD": shim, "ASAN_OPTIONS": asan}
+        run("--version", extra_env=preload)
+        if not os.path.exists(mark):
+            self.skipTest("the program is linked statically: nothing preloaded reaches it")
         why = (b"fortune-teller: cannot write Cyrillic letters in KOI8-R (Invalid argument);"
                b" writing Latin ones\n")
         result = self.run_in("ru_RU.KOI8-R", extra_env=preload)
