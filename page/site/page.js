@@ -201,15 +201,14 @@ const failure = document.getElementById('failure');
 const failureText = document.getElementById('failure-text');
 const retryButton = document.getElementById('retry');
 
-const BANNER_DESCRIPTION =
-  'A title picture drawn in asterisks: the fortune-teller, version 2.3. Press any key.';
-
 function say(text) {
   statusLine.textContent = text;
 }
 
 function describeBanner() {
-  if (!showingText && !pictureNote.textContent) pictureNote.textContent = BANNER_DESCRIPTION;
+  if (showingText || pictureNote.textContent) return;
+  pictureNote.textContent = 'A title picture drawn in asterisks: the fortune-teller, '
+    + `version ${contract.version}. Press any key.`;
 }
 
 function offerAfterRun(fragment, linked) {
@@ -269,13 +268,15 @@ function edition() {
   } catch {
     // Storage may be off for the page; the languages still choose.
   }
-  if (chosen === 'cyrillic' || chosen === 'latin') return chosen;
+  const { latin, cyrillic } = contract.editions;
+  if (chosen === cyrillic || chosen === latin) return chosen;
   const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-  return first.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'latin';
+  return first.toLowerCase().split('-')[0] === 'ru' ? cyrillic : latin;
 }
 
 const editionButtons = document.querySelectorAll('#edition button');
 function showEdition() {
+  if (!contract) return; // the editions' names come with the first run
   const current = edition();
   for (const button of editionButtons) {
     button.setAttribute('aria-pressed', String(button.dataset.edition === current));
@@ -292,12 +293,12 @@ for (const button of editionButtons) {
     term?.focus();
   });
 }
-showEdition();
 
 // ---- One run of the program ----------------------------------------------------------
 
-// A tap on the terminal, beside the bytes 0 to 255 that xterm sends for keys.
-const TAP = 256;
+// What the program hands the page as each run starts (see page/bridge.cc): the input
+// codes of a tap and of no input, the editions' names and the version.
+let contract = null;
 
 let current = null;
 
@@ -324,7 +325,7 @@ class Channel {
   }
 
   take() {
-    if (this.head === this.queue.length) return -1;
+    if (this.head === this.queue.length) return contract.noInput;
     const code = this.queue[this.head++];
     if (this.head === this.queue.length) this.discard();
     return code;
@@ -332,13 +333,13 @@ class Channel {
 
   wait(ms) {
     const code = this.take();
-    if (code >= 0 || ms === 0) return Promise.resolve(code);
+    if (code !== contract.noInput || ms === 0) return Promise.resolve(code);
     return new Promise((resolve) => {
       this.waiter = resolve;
       if (ms > 0) {
         this.timer = setTimeout(() => {
           this.waiter = null;
-          resolve(-1);
+          resolve(contract.noInput);
         }, ms);
       }
     });
@@ -380,7 +381,12 @@ function play(fragment) {
   let linked = false;
   const fail = (message) => live() && showFailure(message);
   createFortuneTeller({
-    arguments: [fragment, edition()],
+    arguments: [fragment],
+    pageStarts: (given) => {
+      contract = given;
+      showEdition();
+      return edition();
+    },
     takeInput: () => channel.take(),
     waitInput: (ms) => channel.wait(ms),
     discardInput: () => channel.discard(),
@@ -497,7 +503,7 @@ function openTerminal() {
   term.open(box);
   box.addEventListener('click', () => {
     term.focus();
-    if (current && !term.hasSelection()) current.push([TAP]);
+    if (current && !term.hasSelection()) current.push([contract.tap]);
   });
   fit();
   if (!box.hidden) term.focus();
