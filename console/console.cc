@@ -187,7 +187,10 @@ int Console::waitKey(std::string_view hint) {
                         (screen_.columns == 0 || width < static_cast<std::size_t>(screen_.columns));
   // The hint and its wipe go past the line breaker: the hint is shown only where it fits,
   // and the wipe takes the cursor back to where the hint began.
-  if (showHint) out_.write(hint);
+  if (showHint) {
+    out_.write(hint);
+    out_.write(kAfterHint);
+  }
   out_.flush();
   keys_.setHint(showHint ? hint : std::string_view());
   const int code = keys_.waitKey();

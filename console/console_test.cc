@@ -167,10 +167,10 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     TestConsole t("", c.screen, {'k'});
     t.console.write("text\n");
     EXPECT_EQ(t.console.waitKey("Press a key"), 'k');
-    const std::string shown = c.shown ? "Press a key\r           \r" : "";
+    const std::string shown = c.shown ? "Press a key\r\r           \r" : "";
     EXPECT_EQ(t.output(), "text\n" + shown) << c.screen.columns;
     // During the pause the hint stood there, after everything else.
-    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 16u : 5u}) << c.screen.columns;
+    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 17u : 5u}) << c.screen.columns;
   }
   TestConsole t("", Screen{true, 80, false}, {'k'});
   EXPECT_EQ(t.console.waitKey(), 'k');
@@ -183,15 +183,19 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   for (const int columns : {13, 12}) {
     TestConsole t("", Screen{true, columns, false}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
-    const std::string shown = columns > 12 ? "Нажмите кноп\r            \r" : "";
+    const std::string shown = columns > 12 ? "Нажмите кноп\r\r            \r" : "";
     EXPECT_EQ(t.output(), shown) << columns;
   }
-  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five.
+  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five,
+  // from the cursor's down.
   static int widthCalls = 0;
   Screen narrowing{true, 80, false, [] { return widthCalls++ == 0 ? 80 : 5; }};
   TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
   t.console.waitKey(kHint);
-  EXPECT_EQ(t.output(), "Нажмите кноп\r\x1b[K\x1b[A\x1b[K\x1b[A\x1b[K");
+  EXPECT_EQ(t.output(),
+            "Нажмите кноп\r\r\x1b"
+            "7\x1b[K\x1b[B\x1b[K\x1b[B\x1b[K\x1b"
+            "8");
 }
 
 TEST(Write, TextInTheConsolesEdition) {
@@ -209,6 +213,17 @@ int gColumnsNow = 0;
 
 int columnsNow() {
   return gColumnsNow;
+}
+
+TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
+  // A hint too wide for the screen is not written, so a wait's rewriting of it after a
+  // stop must not write it either.
+  for (const int columns : {20, 80}) {
+    TestConsole t("", Screen{true, columns, false}, {'k'});
+    t.console.waitKey("Nagmite lubuu klavishu...");
+    const std::string standing = columns > 25 ? "Nagmite lubuu klavishu..." : "";
+    EXPECT_EQ(t.keys.hints(), (std::vector<std::string>{standing, ""})) << columns;
+  }
 }
 
 TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
@@ -282,6 +297,17 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
     EXPECT_EQ(t.console.readInt(value), ReadResult::kNotANumber);
     EXPECT_EQ(t.output(), std::string(c.shown) + "\n") << c.input;
   }
+}
+
+TEST(ReadInt, ASeparatorHeldBackIsAnAnswerWaiting) {
+  // "15." typed at the first prompt: the '.' has been taken from the input and waits in
+  // the console, so the next prompt shows it, though the input has nothing waiting.
+  TestConsole t("15.", Screen{true, 80, false});
+  std::int32_t value = 0;
+  EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNumber);
+  EXPECT_EQ(t.output(), "");
+  EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNotANumber);
+  EXPECT_EQ(t.output(), ".\n");
 }
 
 TEST(ReadInt, FlushesThePromptFirst) {

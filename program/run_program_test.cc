@@ -34,7 +34,9 @@ const std::string kPrompts =
 
 // The hint a pause shows on a terminal, and how it is wiped out when the key comes.
 const std::string kHint = "Nagmite lubuu klavishu...";
-const std::string kHintWiped = kHint + "\r" + std::string(kHint.size(), ' ') + "\r";
+// During the wait the cursor stands at the hint's start.
+const std::string kHintShown = kHint + "\r";
+const std::string kHintWiped = kHintShown + "\r" + std::string(kHint.size(), ' ') + "\r";
 
 struct RunResult {
   int status = -1;
@@ -98,7 +100,7 @@ TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
     EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
               hint + kScroll + kPrompts)
         << what;
-    EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHint.size() : 0)) << what;
+    EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHintShown.size() : 0)) << what;
   }
 }
 
@@ -119,7 +121,7 @@ TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
     const std::string& last = kLastLines[input == "23 4 1990" ? 0 : 1];
     const std::size_t readingEnd = r.output.size() - kHintWiped.size();
     EXPECT_EQ(r.output.substr(readingEnd - last.size()), last + kHintWiped) << input;
-    EXPECT_EQ(r.pausesAt[1], readingEnd + kHint.size()) << input;
+    EXPECT_EQ(r.pausesAt[1], readingEnd + kHintShown.size()) << input;
   }
 }
 

@@ -3,6 +3,7 @@
 terminal shows against the native program's output for the same answers.
 Usage: browser_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM"""
 
+import base64
 import os
 import pathlib
 import shutil
@@ -549,6 +550,94 @@ class CyrillicPage(unittest.TestCase):
                            in native_output("", *args, "15.05.1990").split("\n") if line]
                 self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
                                       f"the reading of the link in {label}")
+
+
+# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into.
+REPLAY_PAGE = """<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="xterm.css">
+<div id="terminal"></div>
+<script type="module">
+import {Terminal} from './xterm.mjs';
+const term = new Terminal({cols: 80, rows: 24});
+term.open(document.getElementById('terminal'));
+window.term = term;
+</script>
+"""
+
+# Writes the bytes before the resize, narrows the terminal, writes the rest, and hands back
+# the buffer's lines, each with the rows it was wrapped over joined.
+REPLAY_SCRIPT = """
+const [before, columns, after, done] = arguments;
+const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+const term = window.term;
+term.write(bytes(before), () => {
+  term.resize(columns, term.rows);
+  term.write(bytes(after), () => {
+    const buffer = term.buffer.active;
+    const lines = [];
+    for (let i = 0; i < buffer.length; ++i) {
+      const line = buffer.getLine(i);
+      const text = line.translateToString(true);
+      if (line.isWrapped && lines.length > 0) {
+        lines[lines.length - 1] += text;
+      } else {
+        lines.push(text);
+      }
+    }
+    done(lines);
+  });
+});
+"""
+
+
+class NarrowedAtAPause(unittest.TestCase):
+    """The native program in a pseudo-terminal narrowed at the banner's pause below the
+    hint's width, its bytes played into xterm.js narrowed at the same moment: xterm.js
+    rewraps the lines above the cursor's and not the cursor's own, and the hint's wipe
+    must take the hint and nothing else."""
+
+    def setUp(self):
+        folder = tempfile.mkdtemp(prefix="fortune-replay-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        for name in ("xterm.mjs", "xterm.css"):
+            shutil.copy(os.path.join(SITE, name), folder)
+        with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page:
+            page.write(REPLAY_PAGE)
+        site = Site(folder).__enter__()
+        self.addCleanup(site.__exit__, None, None, None)
+        self.url = site.url()
+        self.browser = Browser()
+        self.addCleanup(self.browser.quit)
+
+    def native_bytes(self, columns):
+        """What the program writes from its banner to the hint, and from there to the
+        first prompt, narrowed to `columns` during the pause."""
+        from terminal_driver import TerminalRun, wait_until_raw
+        run = TerminalRun(NATIVE, columns=80)
+        self.addCleanup(run.close)
+        run.expect(texts.HINT)
+        wait_until_raw(run)
+        run.child.setwinsize(24, columns)
+        run.send(b" ")
+        run.expect(texts.DAY.split()[-1] + b" ")  # the prompt, wrapped at the width or not
+        seen = run.seen.getvalue()
+        hint_end = seen.index(texts.HINT) + len(texts.HINT)
+        return seen[seen.index(banner.FIRST_ROW):hint_end], seen[hint_end:]
+
+    def test_only_the_hint_goes(self):
+        for columns in (18, 20, 24):
+            with self.subTest(columns=columns):
+                before, after = self.native_bytes(columns)
+                self.browser.driver.get("about:blank")
+                self.browser.driver.get(self.url)
+                self.browser.wait_for(lambda: self.browser.driver.execute_script(
+                    "return window.term !== undefined;"), "xterm")
+                lines = self.browser.driver.execute_async_script(
+                    REPLAY_SCRIPT, base64.b64encode(before).decode(), columns,
+                    base64.b64encode(after).decode())
+                lines = [line for line in lines if line]
+                self.assertEqual(lines[banner.ROWS - 1], banner.LAST_ROW.decode(), lines)
+                # After the banner nothing but the prompt: no piece of the hint.
+                self.assertEqual(" ".join(lines[banner.ROWS:]).split(), texts.DAY.decode().split())
 
 
 def write_worker(folder, output):

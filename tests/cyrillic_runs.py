@@ -173,6 +173,12 @@ class CharacterSets(unittest.TestCase):
         result = run(locale="ru_RU.UTF-8", extra_env=preload)
         self.assertEqual((result.stdout, result.stderr), (CYRILLIC, b""))
 
+    def test_a_character_the_set_lacks_is_one_question_mark(self):
+        # The euro sign in a quoted argument has no KOI8-R letter; the letter after it has.
+        result = self.run_in("ru_RU.KOI8-R", "--cyrillic", "15", "€ж", "1990", stdin_bytes=b"")
+        self.assertEqual(result.returncode, 64)
+        self.assertIn("'?ж'".encode("koi8_r"), result.stderr)
+
     def test_latin_stays_ascii_in_a_cyrillic_set(self):
         result = self.run_in("ru_RU.KOI8-R", "--latin")
         self.assertEqual(result.stdout, LATIN)
@@ -250,6 +256,9 @@ class TypedAhead(unittest.TestCase):
             controls = codec == "iso8859_5"
             cases.append((name, codec, "жа\x1b" + bytes([0x9b]).decode(codec) + "2J",
                           "жа^[" + ("M-^[" if controls else bytes([0x9b]).decode(codec)) + "2J"))
+        # A lone 0xD0, which would start a two-byte character in UTF-8.
+        if "ru_RU.KOI8-R" in self.made:
+            cases.append(("ru_RU.KOI8-R", "koi8_r", "п", "п"))
         for name, codec, typed, shown in cases:
             with self.subTest(locale=name):
                 run = terminal_run({"LOCPATH": self.folder.name, "LC_ALL": name},
@@ -263,6 +272,8 @@ class TypedAhead(unittest.TestCase):
                 run.send(b"15 " + typed.encode(codec) + b"\r")
                 run.expect(month)
                 self.assertEqual(run.expect(b"\r\n"), shown.encode(codec))
+                # The next prompt starts the next line, with nothing of the answer before it.
+                self.assertEqual(run.expect(texts.CYRILLIC_YEAR.decode().encode(codec)), b"")
                 run.send(b"\x03")
                 self.assertEqual(run.ending(), ("signal=2", "kept"))
 

@@ -98,8 +98,8 @@ class TerminalRuns(unittest.TestCase):
         run.send(b" ")
         # Only the wiped-out hint and the scroll stand between the banner and the first
         # prompt: no echoed key. Pastes were bracketed for the length of the pause.
-        self.assertEqual(run.expect(DAY), HINT + WIPE + b"\r\n" * 23)
-        self.assertIn(HINT + PASTE_ON + PASTE_OFF + WIPE, run.seen.getvalue())
+        self.assertEqual(run.expect(DAY), HINT + texts.AFTER_HINT + WIPE + b"\r\n" * 23)
+        self.assertIn(HINT + texts.AFTER_HINT + PASTE_ON + PASTE_OFF + WIPE, run.seen.getvalue())
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         run.send(UP)
@@ -163,7 +163,7 @@ class TerminalRuns(unittest.TestCase):
         """Checks that the hint of the last pause was wiped out before the shell's turn."""
         seen = run.seen.getvalue()
         after = seen[seen.rindex(HINT) + len(HINT):].replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
-        self.assertTrue(after.startswith(WIPE), after[:80])
+        self.assertTrue(after.startswith(texts.AFTER_HINT + WIPE), after[:80])
 
     def test_ctrl_c_and_ctrl_backslash_at_a_pause_end_the_program(self):
         for key, sig in ((CTRL_C, signal.SIGINT), (CTRL_BACKSLASH, signal.SIGQUIT)):
@@ -304,7 +304,7 @@ class TerminalRuns(unittest.TestCase):
                         # The shell had the screen meanwhile: the hint came back with the pause.
                         seen = run.seen.getvalue()
                         resumed = seen[seen.index(b"launcher: stopped"):seen.index(DAY)]
-                        self.assertIn(HINT, resumed)
+                        self.assertEqual(resumed.count(HINT), 1, resumed)
                     elif resume == "kill":
                         # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
                         os.kill(run.pid, signal.SIGTERM)

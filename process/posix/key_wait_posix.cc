@@ -128,7 +128,10 @@ void writeAll(const char* text, std::size_t size) {
 
 // The hint again, after the shell has had the screen (a stop, then `fg`).
 void rewriteHint() {
-  if (gHintSize > 0) writeAtOnce(gHint, gHintSize);
+  if (gHintSize > 0) {
+    writeAtOnce(gHint, gHintSize);
+    writeAtOnce(kAfterHint, sizeof kAfterHint - 1);
+  }
 }
 
 // Takes the hint off the screen as it is now wide, before the shell has the screen.
