@@ -57,11 +57,13 @@ Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& s
 
 void Console::write(std::string_view text) {
   if (lines_.atLineStart()) {
+    line_.clear();
     if (screen_.terminal && screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
     // Into a file or a pipe, and on a screen as wide as the texts are written for, nothing
     // is laid out: 0 columns leave the bytes as they are.
     lines_.setColumns(screen_.terminal && screen_.columns < kTextColumns ? screen_.columns : 0);
   }
+  line_.append(text);
   lines_.write(text, laidOut_);
   writeLaidOut();
 }
@@ -112,9 +114,12 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   // On a terminal the answer shows where it is typed; one that was typed ahead or comes
   // from elsewhere is shown here instead, so that each prompt keeps a line of its own.
   showingAnswer_ = screen_.terminal && answerWaiting();
+  in_.setResumeListener(screen_.terminal ? this : nullptr);
   shownAnswer_.clear();
   int c = peek();
   while (c != kEnd && isBlank(c)) c = advance();
+  // Only the wait for the answer's start: once it is typed, nothing is to be asked again.
+  in_.setResumeListener(nullptr);
   if (c == kEnd) {
     showingAnswer_ = false;
     inputState_ = in_.failed() ? ReadResult::kFailed : ReadResult::kEnded;
@@ -221,6 +226,14 @@ bool Console::answerWaiting() {
       in_.take();
     }
   }
+}
+
+void Console::resumed() {
+  const std::string prompt = line_;
+  lines_.lineStarted();
+  write(prompt);
+  showHeldText();
+  out_.flush();
 }
 
 void Console::discardTypedAhead() {

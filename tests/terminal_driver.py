@@ -108,10 +108,13 @@ def launch(argv):
 
     def report_continued():
         if state["foreground"]:
-            # The program puts its raw mode back as it resumes; give it a moment to.
-            deadline = time.monotonic() + 3
+            # The program puts its raw mode back as it resumes, then writes its hint again;
+            # the report waits until it is back asleep at its pause, so that the two never
+            # write to the terminal at the same moment (a shell is quiet after `fg`).
+            deadline = time.monotonic() + 10
             while termios.tcgetattr(tty) == before and time.monotonic() < deadline:
                 time.sleep(0.01)
+            wait_until_waiting(pid)
         report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
 
     def to_background(*_):
