@@ -184,7 +184,6 @@ class WineConsoleRuns(unittest.TestCase):
                 console.wait_until(lambda: shows_banner(console.screen()),
                                    "the 23 banner rows one below the other")
 
-
     def test_a_narrow_console_breaks_the_reading_at_blanks(self):
         # The console moves on at its edge by itself: a row that fills it gets no line end
         # after it, which would leave an empty row.
