@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   teller::printBanner(page.console);
   std::ofstream out(argv[1], std::ios::binary);
   out << page.output() << teller::kKeyHint.in(teller::Edition::kLatin) << '\n'
-            << teller::kKeyHint.in(teller::Edition::kCyrillic) << '\n';
+      << teller::kKeyHint.in(teller::Edition::kCyrillic) << '\n';
   out.close();
   return out ? 0 : 1;
 }
