@@ -50,28 +50,64 @@ std::string asEchoed(std::string_view typed, TerminalCharset charset) {
 
 }  // namespace
 
-Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen, Edition edition)
-    : in_(in), out_(out), keys_(keys), screen_(screen), edition_(edition) {}
+Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& screen,
+                 Edition edition)
+    : in_(in),
+      out_(out),
+      keys_(keys),
+      screen_(screen),
+      edition_(edition),
+      lines_(screen.wrapsAtEdge) {}
 
 void Console::write(std::string_view text) {
+  if (lines_.atLineStart()) {
+    line_.clear();
+    if (screen_.terminal && screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
+    // Into a file or a pipe, and on a screen as wide as the texts are written for, nothing
+    // is laid out: 0 columns leave the bytes as they are.
+    lines_.setColumns(screen_.terminal && screen_.columns < kTextColumns ? screen_.columns : 0);
+  }
+  line_.append(text);
+  lines_.write(text, laidOut_);
+  writeLaidOut();
+}
+
+void Console::writeFitted(std::string_view text) {
+  showHeldText();
   out_.write(text);
+  lines_.passed(text);
 }
 
 void Console::writeNumber(std::int32_t value) {
   DecimalBuffer buffer;
-  out_.write(formatDecimal(value, buffer));
+  write(formatDecimal(value, buffer));
 }
 
 void Console::endLine() {
-  out_.write("\n");
+  lines_.endLine(laidOut_);
+  writeLaidOut();
   out_.flush();
 }
 
+void Console::writeLaidOut() {
+  out_.write(laidOut_);
+  laidOut_.clear();
+}
+
+void Console::showHeldText() {
+  lines_.flush(laidOut_);
+  writeLaidOut();
+}
+
 void Console::scroll() {
-  for (int i = 0; i < kScrollLines; ++i) endLine();
+  if (screen_.terminal && screen_.rowsNow != nullptr) screen_.rows = screen_.rowsNow();
+  const int lines =
+      screen_.terminal && screen_.rows > kScrollRows ? screen_.rows - 2 : kScrollLines;
+  for (int i = 0; i < lines; ++i) endLine();
 }
 
 ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
+  showHeldText();
   out_.flush();
   // Once the input has ended it stays ended: at a terminal a second Ctrl+D must not be
   // needed, and a pipe has nothing more to give.
@@ -82,9 +118,12 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   // On a terminal the answer shows where it is typed; one that was typed ahead or comes
   // from elsewhere is shown here instead, so that each prompt keeps a line of its own.
   showingAnswer_ = screen_.terminal && answerWaiting();
+  in_.setResumeListener(screen_.terminal ? this : nullptr);
   shownAnswer_.clear();
   int c = peek();
   while (c != kEnd && isBlank(c)) c = advance();
+  // Only the wait for the answer's start: once it is typed, nothing is to be asked again.
+  in_.setResumeListener(nullptr);
   if (c == kEnd) {
     showingAnswer_ = false;
     inputState_ = in_.failed() ? ReadResult::kFailed : ReadResult::kEnded;
@@ -92,9 +131,15 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   }
   const ReadResult result = readAnswer(c, value, separators);
   if (showingAnswer_) {
-    out_.writeAsTyped(asEchoed(shownAnswer_, screen_.charset));
+    // As a terminal echoes what is typed, the answer wraps where the screen wraps it.
+    const std::string shown = asEchoed(shownAnswer_, screen_.charset);
+    out_.writeAsTyped(shown);
+    lines_.passed(shown);
     endLine();
     showingAnswer_ = false;
+  } else {
+    // The terminal's echo of the answer ended its line.
+    lines_.lineStarted();
   }
   return result;
 }
@@ -132,6 +177,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
 }
 
 int Console::waitKey(std::string_view hint) {
+  showHeldText();
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
   if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
@@ -139,7 +185,12 @@ int Console::waitKey(std::string_view hint) {
   const std::size_t width = utf8::screenWidth(hint);
   const bool showHint = screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
                         (screen_.columns == 0 || width < static_cast<std::size_t>(screen_.columns));
-  if (showHint) write(hint);
+  // The hint and its wipe go past the line breaker: the hint is shown only where it fits,
+  // and the wipe takes the cursor back to where the hint began.
+  if (showHint) {
+    out_.write(hint);
+    out_.write(kAfterHint);
+  }
   out_.flush();
   keys_.setHint(showHint ? hint : std::string_view());
   const int code = keys_.waitKey();
@@ -148,7 +199,7 @@ int Console::waitKey(std::string_view hint) {
     // The width again: the screen may have been narrowed during the pause.
     if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
     char wipe[kHintWipeCapacity];
-    write(std::string_view(wipe, hintWipe(width, screen_.columns, wipe)));
+    out_.write(std::string_view(wipe, hintWipe(width, screen_.columns, wipe)));
     out_.flush();
   }
   return code;
@@ -179,6 +230,14 @@ bool Console::answerWaiting() {
       in_.take();
     }
   }
+}
+
+void Console::resumed() {
+  const std::string prompt = line_;
+  lines_.lineStarted();
+  write(prompt);
+  showHeldText();
+  out_.flush();
 }
 
 void Console::discardTypedAhead() {

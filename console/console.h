@@ -6,6 +6,7 @@
 
 #include "console/byte_stream.h"
 #include "terminal/key_codes.h"
+#include "terminal/line_breaker.h"
 #include "text/text.h"
 
 namespace teller {
@@ -43,6 +44,9 @@ struct Screen {
   bool wrapsAtEdge = false;
   /// Reads the width again, as a resize may have changed it; null where it cannot change.
   int (*columnsNow)() = nullptr;
+  int rows = 0;  ///< how many lines the screen shows at once, 0 when unknown
+  /// Reads the height again, as a resize may have changed it; null where it cannot change.
+  int (*rowsNow)() = nullptr;
   /// The character set of the terminal's bytes, in which an answer typed there is shown.
   TerminalCharset charset = TerminalCharset::kUtf8;
 };
@@ -57,27 +61,42 @@ enum class ReadResult {
   kFailed,
 };
 
-/// How many line ends scroll() writes: enough to move a screenful of old text away.
+/// The width the program's texts are written for, as the banner is: a screen at least this
+/// wide shows them exactly as written, a narrower one gets them broken at blanks.
+constexpr int kTextColumns = 80;
+
+/// How many line ends scroll() writes: enough to move a screenful of old text away on a
+/// screen of kScrollRows rows or fewer, and into a file or a pipe.
 constexpr int kScrollLines = 23;
+/// The height kScrollLines are made for; a taller screen gets its rows less two, which
+/// leave the same view.
+constexpr int kScrollRows = kScrollLines + 2;
 
 /// The one channel to the user: text out, numbers in, and the key pauses.
-class Console {
+class Console : private ResumeListener {
  public:
   /// Reads `in`, writes `out` and waits for keys from `keys`; `screen` says what `out`
   /// shows on (by default no terminal at all, as for a file); the program's texts are
   /// written in `edition`'s spelling.
-  Console(ByteSource& in, ByteSink& out, KeySource& keys, Screen screen = {},
+  Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& screen = {},
           Edition edition = Edition::kLatin);
 
-  /// Writes the text exactly as it stands, adding no line end.
+  /// Writes the text, adding no line end. On a screen narrower than kTextColumns, a line
+  /// longer than the width breaks at a blank, never inside a word (see LineBreaker); the
+  /// width is read as each line begins, so a resize is followed. Elsewhere the text goes
+  /// exactly as it stands.
   void write(std::string_view text);
+  /// Writes text already fitted to the screen (the banner's rows cut to its width)
+  /// exactly as it stands, and leaves its layout to the screen.
+  void writeFitted(std::string_view text);
   /// Writes the text in the console's edition, exactly as that spelling stands.
   void write(const Text& text) { write(text.in(edition_)); }
   /// Writes a number in plain decimal, with a minus sign when negative.
   void writeNumber(std::int32_t value);
   /// Writes one line end and flushes everything written so far.
   void endLine();
-  /// Moves old text off the screen with kScrollLines line ends.
+  /// Moves old text off the screen with kScrollLines line ends, or on a screen taller
+  /// than kScrollRows (as tall as it is now) with its rows less two.
   void scroll();
   /// Flushes the output, then reads one plain decimal number, optionally signed. Leading
   /// zeros are decimal; a value beyond 32 bits is clamped to the nearest 32-bit limit.
@@ -115,12 +134,24 @@ class Console {
   ReadResult readAnswer(int c, std::int32_t& value, std::string_view separators);
   /// Passes over the blanks already waiting; true when an answer is waiting after them.
   bool answerWaiting();
+  /// Back from a stop during a read at a terminal, which dropped the typing: the prompt
+  /// again, on the line the shell left the cursor on.
+  void resumed() override;
+  /// Writes out what the line breaker placed in laidOut_.
+  void writeLaidOut();
+  /// Places what the line breaker holds back, so that it shows.
+  void showHeldText();
 
   ByteSource& in_;
   ByteSink& out_;
   KeySource& keys_;
   Screen screen_;
   Edition edition_;
+  LineBreaker lines_;
+  /// The line breaker's bytes on their way to the output.
+  std::string laidOut_;
+  /// What write() was given since the cursor's line began: the prompt, at a read.
+  std::string line_;
   /// kNumber while reading goes on; kEnded or kFailed once the input is over for good.
   ReadResult inputState_ = ReadResult::kNumber;
   /// A separator taken from the input that turned out not to stand between two numbers;

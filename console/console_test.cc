@@ -21,10 +21,32 @@ TEST(ConsoleOutput, WritesTextsAndNumbersExactly) {
   EXPECT_EQ(t.output(), "Vi samii udachlivii!   -2147483648045\n");
 }
 
-TEST(ConsoleOutput, ScrollIsTwentyThreeLineEnds) {
-  TestConsole t("");
+int gRowsNow = 0;
+
+TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
+  struct Case {
+    Screen screen;
+    std::size_t lineEnds;
+  };
+  const Case cases[] = {
+      {{}, 23},                              // a file or a pipe
+      {{false, 0, false, nullptr, 50}, 23},  // not a screen, whatever it says
+      {{true, 80, false}, 23},               // a height unknown
+      {{true, 80, false, nullptr, 24}, 23},
+      {{true, 80, false, nullptr, 25}, 23},
+      {{true, 80, false, nullptr, 26}, 24},
+      {{true, 38, true, nullptr, 50}, 48},
+  };
+  for (const Case& c : cases) {
+    TestConsole t("", c.screen);
+    t.console.scroll();
+    EXPECT_EQ(t.output(), std::string(c.lineEnds, '\n')) << c.screen.rows;
+  }
+  // Made 25 rows tall, then stretched: the height at the scroll decides.
+  TestConsole t("", Screen{true, 80, false, nullptr, 25, [] { return gRowsNow; }});
+  gRowsNow = 60;
   t.console.scroll();
-  EXPECT_EQ(t.output(), std::string(23, '\n'));
+  EXPECT_EQ(t.output(), std::string(58, '\n'));
 }
 
 struct Read {
@@ -145,10 +167,10 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     TestConsole t("", c.screen, {'k'});
     t.console.write("text\n");
     EXPECT_EQ(t.console.waitKey("Press a key"), 'k');
-    const std::string shown = c.shown ? "Press a key\r           \r" : "";
+    const std::string shown = c.shown ? "Press a key\r\r           \r" : "";
     EXPECT_EQ(t.output(), "text\n" + shown) << c.screen.columns;
     // During the pause the hint stood there, after everything else.
-    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 16u : 5u}) << c.screen.columns;
+    EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 17u : 5u}) << c.screen.columns;
   }
   TestConsole t("", Screen{true, 80, false}, {'k'});
   EXPECT_EQ(t.console.waitKey(), 'k');
@@ -161,15 +183,19 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   for (const int columns : {13, 12}) {
     TestConsole t("", Screen{true, columns, false}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
-    const std::string shown = columns > 12 ? "Нажмите кноп\r            \r" : "";
+    const std::string shown = columns > 12 ? "Нажмите кноп\r\r            \r" : "";
     EXPECT_EQ(t.output(), shown) << columns;
   }
-  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five.
+  // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five,
+  // from the cursor's down.
   static int widthCalls = 0;
   Screen narrowing{true, 80, false, [] { return widthCalls++ == 0 ? 80 : 5; }};
   TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
   t.console.waitKey(kHint);
-  EXPECT_EQ(t.output(), "Нажмите кноп\r\x1b[K\x1b[A\x1b[K\x1b[A\x1b[K");
+  EXPECT_EQ(t.output(),
+            "Нажмите кноп\r\r\x1b"
+            "7\x1b[K\x1b[B\x1b[K\x1b[B\x1b[K\x1b"
+            "8");
 }
 
 TEST(Write, TextInTheConsolesEdition) {
@@ -189,6 +215,17 @@ int columnsNow() {
   return gColumnsNow;
 }
 
+TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
+  // A hint too wide for the screen is not written, so a wait's rewriting of it after a
+  // stop must not write it either.
+  for (const int columns : {20, 80}) {
+    TestConsole t("", Screen{true, columns, false}, {'k'});
+    t.console.waitKey("Nagmite lubuu klavishu...");
+    const std::string standing = columns > 25 ? "Nagmite lubuu klavishu..." : "";
+    EXPECT_EQ(t.keys.hints(), (std::vector<std::string>{standing, ""})) << columns;
+  }
+}
+
 TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
   // pause decides, not the one the console was made with.
@@ -199,6 +236,30 @@ TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   gColumnsNow = 40;
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output().substr(0, 11), "Press a key");
+}
+
+TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
+  TestConsole t("1990\n", Screen{true, 80, false, &columnsNow});
+  t.in.waitingFrom(0);  // the answer comes from a pipe, so the console shows it
+  gColumnsNow = 80;
+  t.console.write("Ti rodilsya v den' osnovaniya metropolitena (1935)!");
+  t.console.endLine();
+  gColumnsNow = 38;
+  t.console.write("Ti rodilsya v den' osnovaniya ");
+  gColumnsNow = 20;  // a resize inside the line is taken up by the next one
+  t.console.write("metropolitena (1935)!");
+  t.console.endLine();
+  // Fitted text keeps its place; a prompt breaks, and its answer follows it as typed.
+  t.console.writeFitted("******************************");
+  t.console.endLine();
+  t.console.write("Vvedite  god  vashego  rogdenia. ");
+  std::int32_t year = 0;
+  EXPECT_EQ(t.console.readInt(year), ReadResult::kNumber);
+  EXPECT_EQ(t.output(),
+            "Ti rodilsya v den' osnovaniya metropolitena (1935)!\n"
+            "Ti rodilsya v den' osnovaniya\nmetropolitena (1935)!\n"
+            "******************************\n"
+            "Vvedite  god\nvashego  rogdenia. 1990\n");
 }
 
 // An answer typed ahead is shown as the terminal would have echoed it: its own bytes in
@@ -236,6 +297,17 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
     EXPECT_EQ(t.console.readInt(value), ReadResult::kNotANumber);
     EXPECT_EQ(t.output(), std::string(c.shown) + "\n") << c.input;
   }
+}
+
+TEST(ReadInt, ASeparatorHeldBackIsAnAnswerWaiting) {
+  // "15." typed at the first prompt: the '.' has been taken from the input and waits in
+  // the console, so the next prompt shows it, though the input has nothing waiting.
+  TestConsole t("15.", Screen{true, 80, false});
+  std::int32_t value = 0;
+  EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNumber);
+  EXPECT_EQ(t.output(), "");
+  EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNotANumber);
+  EXPECT_EQ(t.output(), ".\n");
 }
 
 TEST(ReadInt, FlushesThePromptFirst) {

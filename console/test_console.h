@@ -77,6 +77,7 @@ class ScriptedKeys final : public KeySource {
   }
 
   void discardTypedAhead() override { discardsAfter_.push_back(pausesAt_.size()); }
+  void setHint(std::string_view hint) override { hints_.emplace_back(hint); }
 
   /// How often a key was waited for.
   std::size_t waits() const { return pausesAt_.size(); }
@@ -84,17 +85,20 @@ class ScriptedKeys final : public KeySource {
   const std::vector<std::size_t>& pausesAt() const { return pausesAt_; }
   /// For each discarding of the typed-ahead keys, how many pauses had been before it.
   const std::vector<std::size_t>& discardsAfter() const { return discardsAfter_; }
+  /// Each hint the console said stands on the cursor's line, in turn.
+  const std::vector<std::string>& hints() const { return hints_; }
 
  private:
   std::vector<int> codes_;
   const StringSink* out_;
   std::vector<std::size_t> pausesAt_;
   std::vector<std::size_t> discardsAfter_;
+  std::vector<std::string> hints_;
 };
 
 /// A console that reads `input`, writes into a string and takes its keys from a script.
 struct TestConsole {
-  explicit TestConsole(std::string input, Screen screen = {}, std::vector<int> keyCodes = {},
+  explicit TestConsole(std::string input, const Screen& screen = {}, std::vector<int> keyCodes = {},
                        Edition edition = Edition::kLatin)
       : in(std::move(input)),
         keys(std::move(keyCodes), &out),

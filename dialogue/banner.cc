@@ -57,7 +57,7 @@ void printBanner(Console& console) {
   const bool breakRows =
       screen.terminal && !(screen.wrapsAtEdge && screen.columns == static_cast<int>(width));
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    console.write(kRows[i].substr(0, width));
+    console.writeFitted(kRows[i].substr(0, width));
     if (breakRows && i + 1 < kRows.size()) console.endLine();
   }
   console.endLine();

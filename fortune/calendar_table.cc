@@ -34,14 +34,14 @@ constexpr std::array<DateRemark, 150> kDateRemarks = {{
     {1,
      29,
      {"Ti rodilsya v Den' izobreteniya avtomobilya!",
-      "Ты родился в День изобретения автомобиля!"}},                                          // 11
+      "Ты родился в день изобретения автомобиля!"}},                                          // 11
     {2, 2, {"Ti rodilsya v Den' surka !", "Ты родился в День сурка!"}},                       // 12
     {2, 8, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День Аэрофлота!"}},                // 13
     {2, 8, {"Ti rodilsya v Den' Rossiiskoi nauki!", "Ты родился в День российской науки!"}},  // 14
     {2,
      9,
      {"Ti rodilsya v Den' sozdania gragdanskoi aviazii!",
-      "Ты родился в День создания гражданской авиации!"}},                       // 15
+      "Ты родился в день создания гражданской авиации!"}},                       // 15
     {2, 13, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День Аэрофлота!"}},  // 16
     {2,
      14,
@@ -213,7 +213,7 @@ constexpr std::array<DateRemark, 150> kDateRemarks = {{
     {5,
      9,
      {"A kak mi nemzam v 45 gopu nadrali! S prazdnikom!    ",
-      "А как мы немцам в 45 жопу надрали! С праздником!    "}},  // 74
+      "А как мы немцам в 45-м жопу надрали! С праздником!  "}},  // 74
     {6,
      1,
      {"Tvoya zel' - zashihat' detei                        ",

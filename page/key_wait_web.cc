@@ -16,26 +16,16 @@ class PageKeys final : public KeySource {
  public:
   int waitKey() override {
     // Keys typed ahead, even during the banner, are kept: the first one ends the pause.
-    KeyDecoder decoder;
-    int waitMs = -1;
-    for (;;) {
+    const int code = readKey([](int waitMs) {
       const int input = readTerminal(waitMs);
-      KeyStep step;
-      if (input == kTerminalTap) {
-        step = KeyStep{true, kTapKey, -1};
-      } else if (input == kTerminalSilent) {
-        step = decoder.timedOut();
-      } else {
-        step = decoder.feed(static_cast<unsigned char>(input));
-      }
-      if (step.done) {
-        // Whatever else was typed is dropped, a byte the decoder hands back with it,
-        // so that it cannot turn into an answer at the next prompt that nobody saw given.
-        discardTerminalInput();
-        return step.code;
-      }
-      waitMs = step.waitMs;
-    }
+      if (input == kTerminalTap) return KeyInput{KeyInput::Kind::kKey, kTapKey};
+      if (input == kTerminalSilent) return KeyInput{KeyInput::Kind::kTimeout, 0};
+      return KeyInput{KeyInput::Kind::kByte, input};
+    });
+    // Whatever else was typed is dropped, a byte the decoder hands back with it, so that
+    // it cannot turn into an answer at the next prompt that nobody saw given.
+    discardTerminalInput();
+    return code;
   }
 };
 

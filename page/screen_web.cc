@@ -1,27 +1,16 @@
-#include <emscripten.h>
-
 #include "console/screen.h"
-
-// clang-format off
-EM_JS(int, teller_terminal_columns, (), { return Module.terminalColumns(); });
-// clang-format on
+#include "page/bridge.h"
 
 namespace teller {
 
-namespace {
-
 // The page fits its terminal to the window: 80 columns for the banner, and afterwards as
 // many as a readable font allows on a narrow screen, which change when a phone is turned
-// or its keyboard comes up. So the width is asked for each time it matters.
-int terminalColumns() {
-  return teller_terminal_columns();
-}
-
-}  // namespace
-
+// or its keyboard comes up. So the size is asked for each time it matters.
 Screen outputScreen() {
-  Screen screen{true, terminalColumns(), false};
-  screen.columnsNow = terminalColumns;
+  Screen screen{true, bridge::terminalColumns(), false};
+  screen.columnsNow = bridge::terminalColumns;
+  screen.rows = bridge::terminalRows();
+  screen.rowsNow = bridge::terminalRows;
   return screen;
 }
 

@@ -1,36 +1,20 @@
-// The page's terminal, reached through four functions of the page's script (Module):
-//   takeInput()        the oldest thing typed and not yet read, or -1;
-//   waitInput(ms)      a promise of the next thing typed, or -1 after ms (ms -1: never);
-//   discardInput()     forget what is waiting;
-//   writeOutput(bytes) show bytes (a Uint8Array of UTF-8) on the xterm.
-// The only control bytes written are CR LF for a line end and BS for a rub-out.
-// Waiting is done with Asyncify: the wasm stack is put aside while the page runs.
+// The page's terminal, over the page script's input queue and xterm (see bridge.h). The
+// only control bytes written are CR LF for a line end and BS for a rub-out.
 
 #include "page/terminal_web.h"
-
-#include <emscripten.h>
-
-// clang-format off
-EM_JS(int, teller_take_input, (), { return Module.takeInput(); });
-EM_ASYNC_JS(int, teller_wait_input, (int waitMs), { return await Module.waitInput(waitMs); });
-EM_JS(void, teller_discard_input, (), { Module.discardInput(); });
-EM_JS(void, teller_write_output, (const char* bytes, int size), {
-  Module.writeOutput(HEAPU8.slice(bytes, bytes + size));
-});
-// clang-format on
 
 namespace teller {
 
 int readTerminal(int waitMs) {
   // What is already queued is taken without yielding: a long paste is read at once, not
   // at one trip through the page per byte.
-  const int input = teller_take_input();
+  const int input = bridge::takeInput();
   if (input != kTerminalSilent || waitMs == 0) return input;
-  return teller_wait_input(waitMs);
+  return bridge::waitInput(waitMs);
 }
 
 void discardTerminalInput() {
-  teller_discard_input();
+  bridge::discardInput();
 }
 
 void writeTerminal(std::string_view bytes) {
@@ -40,7 +24,7 @@ void writeTerminal(std::string_view bytes) {
     if (c == '\n') shown += '\r';
     shown += c;
   }
-  if (!shown.empty()) teller_write_output(shown.data(), static_cast<int>(shown.size()));
+  if (!shown.empty()) bridge::writeOutput(shown);
 }
 
 TerminalOutput::~TerminalOutput() {

@@ -2,20 +2,22 @@
 
 // The browser page's terminal, as the program sees it: a stream of typed input and a
 // screen to write on. The page's script holds the queue of what was typed (the bytes
-// xterm sends, and taps on the terminal) and shows what is written; nothing else.
+// xterm sends, and taps on the terminal) and shows what is written, through the calls in
+// bridge.h; nothing else.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "console/byte_stream.h"
+#include "page/bridge.h"
 #include "terminal/line_editor.h"
 
 namespace teller {
 
 /// What readTerminal() returns beside a byte.
-constexpr int kTerminalSilent = -1;  ///< nothing was typed within the wait
-constexpr int kTerminalTap = 256;    ///< a tap (or click) on the terminal
+constexpr int kTerminalSilent = bridge::kNoInput;  ///< nothing was typed within the wait
+constexpr int kTerminalTap = bridge::kTap;         ///< a tap (or click) on the terminal
 
 /// The next thing typed at the page's terminal: a byte, kTerminalTap, or kTerminalSilent
 /// when nothing came within `waitMs` milliseconds (0: only what is already waiting; -1:

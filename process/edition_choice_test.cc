@@ -24,6 +24,7 @@ TEST(LocaleEdition, FirstSetAndNonEmptyOfLcAllLcMessagesLangDecides) {
       {nullptr, nullptr, "ru_RU.UTF-8", kC},
       {nullptr, nullptr, "ru_UA.KOI8-U", kC},
       {nullptr, nullptr, "ru_RU@euro", kC},
+      {nullptr, nullptr, "ru@cyrillic", kC},
       {nullptr, nullptr, "ru.CP1251", kC},
       {nullptr, nullptr, "rus", kL},  // another language's code, not Russian
       {nullptr, nullptr, "uk_UA.UTF-8", kL},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -10,9 +11,13 @@
 
 #include "console/test_console.h"
 #include "dialogue/banner.h"
+#include "fortune/calendar_table.h"
+#include "fortune/test_dates.h"
 #include "program/command_line.h"
 #include "program/run_command.h"
 #include "program/test_command_lines.h"
+#include "program/version.h"
+#include "text/utf8.h"
 
 namespace teller {
 namespace {
@@ -29,7 +34,9 @@ const std::string kPrompts =
 
 // The hint a pause shows on a terminal, and how it is wiped out when the key comes.
 const std::string kHint = "Nagmite lubuu klavishu...";
-const std::string kHintWiped = kHint + "\r" + std::string(kHint.size(), ' ') + "\r";
+// During the wait the cursor stands at the hint's start.
+const std::string kHintShown = kHint + "\r";
+const std::string kHintWiped = kHintShown + "\r" + std::string(kHint.size(), ' ') + "\r";
 
 struct RunResult {
   int status = -1;
@@ -93,8 +100,15 @@ TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
     EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
               hint + kScroll + kPrompts)
         << what;
-    EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHint.size() : 0)) << what;
+    EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHintShown.size() : 0)) << what;
   }
+}
+
+// The banner's picture writes the version by hand; the page and the package take it from
+// the project, so the two must not drift apart.
+TEST(Banner, ShowsTheProjectsVersion) {
+  const std::string version = "v " + std::string(kBannerVersion) + "*";
+  EXPECT_NE(run("2 1 1950\n").output.find(version), std::string::npos) << version;
 }
 
 TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
@@ -107,7 +121,7 @@ TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
     const std::string& last = kLastLines[input == "23 4 1990" ? 0 : 1];
     const std::size_t readingEnd = r.output.size() - kHintWiped.size();
     EXPECT_EQ(r.output.substr(readingEnd - last.size()), last + kHintWiped) << input;
-    EXPECT_EQ(r.pausesAt[1], readingEnd + kHint.size()) << input;
+    EXPECT_EQ(r.pausesAt[1], readingEnd + kHintShown.size()) << input;
   }
 }
 
@@ -258,6 +272,91 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
   }
   // 366 days of the year (29 February in every year) in each of 174 accepted years.
   EXPECT_EQ(accepted, 366 * 174);
+}
+
+// The rows a screen `columns` wide shows for `bytes`, as an xterm-type terminal lays them
+// out (the cursor held at the edge until the next character) or, `wrapsAtEdge`, as the
+// Windows console does (on the next row at once, so a line end there leaves it empty).
+std::vector<std::string> screenRows(std::string_view bytes, std::size_t columns, bool wrapsAtEdge) {
+  std::vector<std::string> rows(1);
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      rows.emplace_back();
+      column = 0;
+      continue;
+    }
+    const std::size_t size = utf8::sequenceLength(static_cast<unsigned char>(bytes[i]));
+    if (column == columns) {
+      rows.emplace_back();
+      column = 0;
+    }
+    rows.back().append(bytes.substr(i, size));
+    i += size - 1;
+    if (++column == columns && wrapsAtEdge) {
+      rows.emplace_back();
+      column = 0;
+    }
+  }
+  rows.pop_back();  // the row the cursor ends on, after the last line end
+  return rows;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// Every reading, in both editions, on screens narrower than its lines: each line shows on
+// rows that hold whole words of it and nothing else, and no row is left empty.
+TEST(NarrowScreen, EveryReadingBreaksOnlyAtBlanks) {
+  std::vector<std::int32_t> years = {1977};
+  for (const YearRemark& remark : kYearRemarks) years.push_back(remark.year);
+  int broken = 0;
+  for (const Edition edition : {Edition::kLatin, Edition::kCyrillic}) {
+    for (const std::int32_t year : years) {
+      for (std::int32_t month = 1; month <= 12; ++month) {
+        for (std::int32_t day = 1; day <= kDaysIn[month - 1]; ++day) {
+          const BirthDate date{day, month, year};
+          TestConsole file("", Screen{}, {}, edition);
+          tellFortune(file.console, date);
+          const std::vector<std::string> lines = screenRows(file.output(), 1000, false);
+          for (const int columns : {20, 38, 60, 79}) {
+            for (const bool wrapsAtEdge : {false, true}) {
+              TestConsole screen("", Screen{true, columns, wrapsAtEdge}, {}, edition);
+              tellFortune(screen.console, date);
+              const std::vector<std::string> rows =
+                  screenRows(screen.output(), static_cast<std::size_t>(columns), wrapsAtEdge);
+              const std::string where = std::to_string(day) + "." + std::to_string(month) + "." +
+                                        std::to_string(year) + " on " + std::to_string(columns) +
+                                        (wrapsAtEdge ? " (console)" : "");
+              std::size_t next = 0;
+              for (const std::string& line : lines) {
+                const std::vector<std::string_view> words = wordsOf(line);
+                std::vector<std::string_view> shown;
+                do {
+                  ASSERT_LT(next, rows.size()) << where;
+                  const std::vector<std::string_view> rowWords = wordsOf(rows[next++]);
+                  ASSERT_EQ(rowWords.empty(), words.empty()) << where << ": " << line;
+                  shown.insert(shown.end(), rowWords.begin(), rowWords.end());
+                } while (shown.size() < words.size());
+                ASSERT_EQ(shown, words) << where;
+              }
+              ASSERT_EQ(next, rows.size()) << where;
+              if (rows.size() > lines.size()) ++broken;
+            }
+          }
+        }
+      }
+    }
+  }
+  // The widths are narrow enough to break lines of nearly every reading.
+  EXPECT_GT(broken, 366 * 8 * 2);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // Every escape sequence the program writes to a terminal or reads from one.
 //
 // Written (the program's texts hold none: a dumb screen would show them):
-//   ESC [ K          erase from the cursor to the end of the line   (the hint's wipe, once
-//   ESC [ A          cursor one line up                               the hint has wrapped)
+//   ESC 7            save the cursor's place                        (the hint's wipe, once
+//   ESC [ K          erase from the cursor to the end of the line    the screen is too
+//   ESC [ B          cursor one line down, never beyond the last     narrow for the hint)
+//   ESC 8            the cursor back to its saved place
 //   ESC [ ? 2004 h   bracket pastes from now on                     (around a key wait on a
 //   ESC [ ? 2004 l   stop bracketing them                            POSIX terminal)
 //
@@ -31,8 +33,14 @@ constexpr unsigned char kEsc = 0x1b;
 constexpr unsigned char kCsi = '[';  ///< ESC [ opens a control sequence
 constexpr unsigned char kSs3 = 'O';  ///< ESC O opens a single shift 3 sequence
 
+constexpr std::string_view kSaveCursor =
+    "\x1b"
+    "7";
 constexpr std::string_view kEraseLineEnd = "\x1b[K";
-constexpr std::string_view kCursorUp = "\x1b[A";
+constexpr std::string_view kCursorDown = "\x1b[B";
+constexpr std::string_view kRestoreCursor =
+    "\x1b"
+    "8";
 constexpr std::string_view kBracketPastesOn = "\x1b[?2004h";
 constexpr std::string_view kBracketPastesOff = "\x1b[?2004l";
 

@@ -28,16 +28,23 @@ std::size_t hintWipe(std::size_t hintWidth, int columns, char* out) {
     return at;
   }
   // Narrowed during the pause: a terminal that rewraps its lines on a resize has spread
-  // the hint over several, the cursor on the last of them.
+  // the hint over as many lines as it takes now, from the cursor's down, and one that
+  // does not has cut it, the lines below blank. Each line is erased on its own and the
+  // cursor put back: erasing the screen from the top row down would make some terminals
+  // (tmux) keep the screen's lines in their history, the hint's among them. A hint with
+  // more lines than the screen has rows has had its first ones pushed into the history
+  // already, out of reach; the cursor stands on the top row then, and moving down stops
+  // at the last.
   const std::size_t width = static_cast<std::size_t>(columns);
   const std::size_t lines = (hintWidth + width - 1) / width;
   out[at++] = '\r';
+  at = put(out, at, escape::kSaveCursor);
   at = put(out, at, escape::kEraseLineEnd);
   for (std::size_t i = 1; i < lines; ++i) {
-    at = put(out, at, escape::kCursorUp);
+    at = put(out, at, escape::kCursorDown);
     at = put(out, at, escape::kEraseLineEnd);
   }
-  return at;
+  return put(out, at, escape::kRestoreCursor);
 }
 
 }  // namespace teller

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "terminal/escape_sequences.h"
+#include "terminal/key_codes.h"
 
 namespace teller {
 
@@ -67,5 +68,46 @@ class KeyDecoder {
   std::size_t pasted_ = 0;    // bytes of the paste so far, the end marker's included
   int firstPasted_ = 0;       // the paste's first byte
 };
+
+/// One thing a key wait reads from its terminal.
+struct KeyInput {
+  enum class Kind {
+    kByte,     ///< `value` is the byte read
+    kTimeout,  ///< the wait asked for passed without a byte
+    kKey,      ///< `value` is a whole key's code, read otherwise than as bytes (a tap)
+    kGone,     ///< the terminal is gone: there is no keyboard any more
+  };
+  Kind kind = Kind::kTimeout;
+  int value = 0;
+};
+
+/// The loop of a key wait over a terminal's bytes: calls `next(waitMs)` for each next input
+/// (waitMs as in KeyStep: -1 to wait as long as it takes) and feeds the decoder until it
+/// has read one whole key. Returns the key's code, or kNoKeyboard once `next` says the
+/// terminal is gone. Whatever the decoder hands back with the key, a byte of the next one,
+/// is left for the caller to throw away with the rest of what was typed after the key.
+template <typename NextInput>
+int readKey(NextInput&& next) {
+  KeyDecoder decoder;
+  int waitMs = -1;
+  for (;;) {
+    const KeyInput input = next(waitMs);
+    KeyStep step;
+    switch (input.kind) {
+      case KeyInput::Kind::kGone:
+        return kNoKeyboard;
+      case KeyInput::Kind::kKey:
+        return input.value;
+      case KeyInput::Kind::kTimeout:
+        step = decoder.timedOut();
+        break;
+      case KeyInput::Kind::kByte:
+        step = decoder.feed(static_cast<unsigned char>(input.value));
+        break;
+    }
+    if (step.done) return step.code;
+    waitMs = step.waitMs;
+  }
+}
 
 }  // namespace teller

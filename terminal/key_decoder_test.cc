@@ -152,5 +152,50 @@ TEST(KeyDecoder, IgnoredReportLeavesNothingPending) {
   EXPECT_EQ(step.waitMs, -1);
 }
 
+// A key wait over scripted input: what readKey() returns, and the waits it asked for.
+struct ScriptedWait {
+  int code;
+  std::vector<int> waits;
+};
+
+ScriptedWait waitOn(const std::vector<KeyInput>& script) {
+  ScriptedWait result{0, {}};
+  std::size_t next = 0;
+  result.code = readKey([&](int waitMs) {
+    result.waits.push_back(waitMs);
+    // Past its end the script has the terminal gone, which must end the wait.
+    if (next == script.size()) return KeyInput{KeyInput::Kind::kGone, 0};
+    return script[next++];
+  });
+  return result;
+}
+
+KeyInput byte(int value) {
+  return {KeyInput::Kind::kByte, value};
+}
+constexpr KeyInput kSilence = {KeyInput::Kind::kTimeout, 0};
+
+TEST(ReadKey, ReadsOneKeyAndNoMore) {
+  // A cursor key: the first wait is endless, those inside the sequence are not.
+  const ScriptedWait arrow = waitOn({byte(0x1b), byte('['), byte('A'), byte('x')});
+  EXPECT_EQ(arrow.code, kExtendedKey);
+  ASSERT_EQ(arrow.waits.size(), 3U);
+  EXPECT_EQ(arrow.waits[0], -1);
+  EXPECT_GE(arrow.waits[1], 0);
+  // Esc alone ends with the silence after it; a key that is not bytes ends at once.
+  EXPECT_EQ(waitOn({byte(0x1b), kSilence}).code, 0x1b);
+  const ScriptedWait tap = waitOn({{KeyInput::Kind::kKey, '\r'}, byte('x')});
+  EXPECT_EQ(tap.code, '\r');
+  EXPECT_EQ(tap.waits.size(), 1U);
+  // A byte that cuts the key short ends it, and is left to the caller to throw away.
+  EXPECT_EQ(waitOn({byte(0xd0), byte('5')}).code, 0xd0);
+}
+
+TEST(ReadKey, TheTerminalGoneEndsTheWaitWithoutAKey) {
+  EXPECT_EQ(waitOn({}).code, kNoKeyboard);
+  EXPECT_EQ(waitOn({byte(0x1b), byte('[')}).code, kNoKeyboard);
+  EXPECT_EQ(waitOn({byte(0xd0), {KeyInput::Kind::kGone, 0}, byte('5')}).code, kNoKeyboard);
+}
+
 }  // namespace
 }  // namespace teller

@@ -3,12 +3,14 @@
 terminal shows against the native program's output for the same answers.
 Usage: browser_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM"""
 
+import base64
 import os
 import pathlib
 import shutil
 import subprocess
 import sys
 import tempfile
+import textwrap
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -59,11 +61,13 @@ def shows_in_order(rows, lines):
 
 
 def wrapped(lines, columns):
-    """The rows that lines take on a terminal `columns` wide, each cut where the row ends."""
+    """The rows that lines take on a terminal `columns` wide: each breaks at its last blank
+    that fits, never inside a word, and blanks past the edge take no row of their own."""
+    wrapper = textwrap.TextWrapper(width=columns, break_on_hyphens=False,
+                                   replace_whitespace=False, expand_tabs=False)
     rows = []
     for line in lines:
-        rows += [line[start:start + columns].rstrip()
-                 for start in range(0, max(len(line), 1), columns)]
+        rows += [row.rstrip() for row in wrapper.wrap(line)] or [""]
     return rows
 
 
@@ -91,9 +95,17 @@ class BrowserRuns(unittest.TestCase):
 
     def setUp(self):
         self.browser.console_problems()  # only this test's messages count
+        self.site.requests.clear()
+        self.site.encodings.clear()
 
     def tearDown(self):
         self.assertEqual(self.browser.console_problems(), [])
+        # Whatever the page loaded on the way is a file of its folder, in its brotli form,
+        # which the browser accepts.
+        self.assertEqual([(path, code) for path, code in self.site.requests
+                          if code not in (200, 304)
+                          or not os.path.isfile(os.path.join(SITE, path.lstrip("/")))], [])
+        self.assertEqual(set(self.site.encodings.values()) - {"br"}, set())
 
     # ---- Helpers -----------------------------------------------------------------------
 
@@ -526,17 +538,6 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_banner()
         self.assertIsNone(self.browser.play_button())
 
-    def test_zz_requests_stay_in_the_folder(self):
-        # Runs last (by name), after every other test has loaded the page. Everything the
-        # page loads is in its folder, and it loads all of it but xterm's licence, which is
-        # there for its readers.
-        # Each came in its brotli form, which the browser accepts.
-        files = sorted(set(site_files()) - {"xterm-LICENSE.txt"})
-        asked = sorted({path.lstrip("/") for path, _ in self.site.requests})
-        self.assertEqual(asked, files)
-        self.assertEqual({code for _, code in self.site.requests} - {200, 304}, set())
-        self.assertEqual(set(self.site.encodings.values()), {"br"})
-
 
 class PhonePage(unittest.TestCase):
     """The page on a touch screen with no keyboard, and with the site's storage blocked."""
@@ -683,6 +684,94 @@ class CyrillicPage(unittest.TestCase):
                            in native_output("", *args, "15.05.1990").split("\n") if line]
                 self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
                                       f"the reading of the link in {label}")
+
+
+# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into.
+REPLAY_PAGE = """<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="xterm.css">
+<div id="terminal"></div>
+<script type="module">
+import {Terminal} from './xterm.mjs';
+const term = new Terminal({cols: 80, rows: 24});
+term.open(document.getElementById('terminal'));
+window.term = term;
+</script>
+"""
+
+# Writes the bytes before the resize, narrows the terminal, writes the rest, and hands back
+# the buffer's lines, each with the rows it was wrapped over joined.
+REPLAY_SCRIPT = """
+const [before, columns, after, done] = arguments;
+const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+const term = window.term;
+term.write(bytes(before), () => {
+  term.resize(columns, term.rows);
+  term.write(bytes(after), () => {
+    const buffer = term.buffer.active;
+    const lines = [];
+    for (let i = 0; i < buffer.length; ++i) {
+      const line = buffer.getLine(i);
+      const text = line.translateToString(true);
+      if (line.isWrapped && lines.length > 0) {
+        lines[lines.length - 1] += text;
+      } else {
+        lines.push(text);
+      }
+    }
+    done(lines);
+  });
+});
+"""
+
+
+class NarrowedAtAPause(unittest.TestCase):
+    """The native program in a pseudo-terminal narrowed at the banner's pause below the
+    hint's width, its bytes played into xterm.js narrowed at the same moment: xterm.js
+    rewraps the lines above the cursor's and not the cursor's own, and the hint's wipe
+    must take the hint and nothing else."""
+
+    def setUp(self):
+        folder = tempfile.mkdtemp(prefix="fortune-replay-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        for name in ("xterm.mjs", "xterm.css"):
+            shutil.copy(os.path.join(SITE, name), folder)
+        with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page:
+            page.write(REPLAY_PAGE)
+        site = Site(folder).__enter__()
+        self.addCleanup(site.__exit__, None, None, None)
+        self.url = site.url()
+        self.browser = Browser()
+        self.addCleanup(self.browser.quit)
+
+    def native_bytes(self, columns):
+        """What the program writes from its banner to the hint, and from there to the
+        first prompt, narrowed to `columns` during the pause."""
+        from terminal_driver import TerminalRun, wait_until_raw
+        run = TerminalRun(NATIVE, columns=80)
+        self.addCleanup(run.close)
+        run.expect(texts.HINT)
+        wait_until_raw(run)
+        run.child.setwinsize(24, columns)
+        run.send(b" ")
+        run.expect(texts.DAY.split()[-1] + b" ")  # the prompt, wrapped at the width or not
+        seen = run.seen.getvalue()
+        hint_end = seen.index(texts.HINT) + len(texts.HINT)
+        return seen[seen.index(banner.FIRST_ROW):hint_end], seen[hint_end:]
+
+    def test_only_the_hint_goes(self):
+        for columns in (18, 20, 24):
+            with self.subTest(columns=columns):
+                before, after = self.native_bytes(columns)
+                self.browser.driver.get("about:blank")
+                self.browser.driver.get(self.url)
+                self.browser.wait_for(lambda: self.browser.driver.execute_script(
+                    "return window.term !== undefined;"), "xterm")
+                lines = self.browser.driver.execute_async_script(
+                    REPLAY_SCRIPT, base64.b64encode(before).decode(), columns,
+                    base64.b64encode(after).decode())
+                lines = [line for line in lines if line]
+                self.assertEqual(lines[banner.ROWS - 1], banner.LAST_ROW.decode(), lines)
+                # After the banner nothing but the prompt: no piece of the hint.
+                self.assertEqual(" ".join(lines[banner.ROWS:]).split(), texts.DAY.decode().split())
 
 
 def write_worker(folder, output):
@@ -955,6 +1044,16 @@ class SiteCopies(unittest.TestCase):
         self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows()),
                               "the reading offline")
         self.assertEqual(self.browser.console_problems(), [])
+
+    def test_one_visit_loads_every_file_of_the_folder(self):
+        # The page and its service worker ask for the whole folder, and for nothing else,
+        # but xterm's licence, which is there for its readers.
+        site = self.serve()
+        self.visit(site)
+        self.wait_for_the_service_worker()
+        files = sorted(set(site_files()) - {"xterm-LICENSE.txt"})
+        self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
+        self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
 
     def test_installable_with_its_manifest(self):
         site = self.serve()

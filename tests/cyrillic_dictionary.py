@@ -13,7 +13,9 @@ import subprocess
 import sys
 
 SKIPPED = 77
-WORD = re.compile(r"[а-яёА-ЯЁ]+(?:-[а-яёА-ЯЁ]+)*")
+# A word starts after no letter, digit or hyphen: the ending of a number written out
+# ("45-м") is no word of its own.
+WORD = re.compile(r"(?<![\w-])[а-яёА-ЯЁ]+(?:-[а-яёА-ЯЁ]+)*")
 
 
 def listed(path):

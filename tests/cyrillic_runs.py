@@ -142,15 +142,25 @@ class CharacterSets(unittest.TestCase):
 
     @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
     def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
-        # A stand-in for the C library's iconv_open that opens nothing, preloaded.
+        # A stand-in for the C library's iconv_open that opens nothing, preloaded; it
+        # leaves a mark once loaded, which a statically linked program never does.
         shim = os.path.join(self.folder.name, "no_iconv.so")
         source = os.path.join(self.folder.name, "no_iconv.c")
+        mark = os.path.join(self.folder.name, "no_iconv.loaded")
         with open(source, "w") as out:
-            out.write("#include <errno.h>\n#include <iconv.h>\n"
+            out.write("#include <errno.h>\n#include <fcntl.h>\n#include <iconv.h>\n"
+                      "#include <unistd.h>\n"
                       "iconv_t iconv_open(const char *to, const char *from) {\n"
-                      "  (void)to; (void)from; errno = EINVAL; return (iconv_t)-1;\n}\n")
+                      "  (void)to; (void)from; errno = EINVAL; return (iconv_t)-1;\n}\n"
+                      "__attribute__((constructor)) static void loaded(void) {\n"
+                      f"  close(open(\"{mark}\", O_CREAT | O_WRONLY, 0600));\n}}\n")
         subprocess.run(["cc", "-shared", "-fPIC", "-o", shim, source], check=True, timeout=60)
-        preload = {"LD_PRELOAD": shim}
+        # AddressSanitizer wants to come first among the libraries; the stand-in may.
+        asan = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0")))
+        preload = {"LD_PRELOAD": shim, "ASAN_OPTIONS": asan}
+        run("--version", extra_env=preload)
+        if not os.path.exists(mark):
+            self.skipTest("the program is linked statically: nothing preloaded reaches it")
         why = (b"fortune-teller: cannot write Cyrillic letters in KOI8-R (Invalid argument);"
                b" writing Latin ones\n")
         result = self.run_in("ru_RU.KOI8-R", extra_env=preload)
@@ -162,6 +172,12 @@ class CharacterSets(unittest.TestCase):
         # Where iconv is not needed, nothing is said.
         result = run(locale="ru_RU.UTF-8", extra_env=preload)
         self.assertEqual((result.stdout, result.stderr), (CYRILLIC, b""))
+
+    def test_a_character_the_set_lacks_is_one_question_mark(self):
+        # The euro sign in a quoted argument has no KOI8-R letter; the letter after it has.
+        result = self.run_in("ru_RU.KOI8-R", "--cyrillic", "15", "€ж", "1990", stdin_bytes=b"")
+        self.assertEqual(result.returncode, 64)
+        self.assertIn("'?ж'".encode("koi8_r"), result.stderr)
 
     def test_latin_stays_ascii_in_a_cyrillic_set(self):
         result = self.run_in("ru_RU.KOI8-R", "--latin")
@@ -240,6 +256,9 @@ class TypedAhead(unittest.TestCase):
             controls = codec == "iso8859_5"
             cases.append((name, codec, "жа\x1b" + bytes([0x9b]).decode(codec) + "2J",
                           "жа^[" + ("M-^[" if controls else bytes([0x9b]).decode(codec)) + "2J"))
+        # A lone 0xD0, which would start a two-byte character in UTF-8.
+        if "ru_RU.KOI8-R" in self.made:
+            cases.append(("ru_RU.KOI8-R", "koi8_r", "п", "п"))
         for name, codec, typed, shown in cases:
             with self.subTest(locale=name):
                 run = terminal_run({"LOCPATH": self.folder.name, "LC_ALL": name},
@@ -253,6 +272,8 @@ class TypedAhead(unittest.TestCase):
                 run.send(b"15 " + typed.encode(codec) + b"\r")
                 run.expect(month)
                 self.assertEqual(run.expect(b"\r\n"), shown.encode(codec))
+                # The next prompt starts the next line, with nothing of the answer before it.
+                self.assertEqual(run.expect(texts.CYRILLIC_YEAR.decode().encode(codec)), b"")
                 run.send(b"\x03")
                 self.assertEqual(run.ending(), ("signal=2", "kept"))
 

@@ -13,11 +13,13 @@ Like a shell, the launcher takes the terminal back and puts its own mode back wh
 stops; SIGUSR1 to the launcher is `fg` (and starts a job held with --hold), SIGUSR2 `bg`.
 """
 
+import fcntl
 import io
 import os
 import platform
 import select
 import signal
+import struct
 import subprocess
 import sys
 import termios
@@ -106,10 +108,13 @@ def launch(argv):
 
     def report_continued():
         if state["foreground"]:
-            # The program puts its raw mode back as it resumes; give it a moment to.
-            deadline = time.monotonic() + 3
+            # The program puts its raw mode back as it resumes, then writes its hint again;
+            # the report waits until it is back asleep at its pause, so that the two never
+            # write to the terminal at the same moment (a shell is quiet after `fg`).
+            deadline = time.monotonic() + 10
             while termios.tcgetattr(tty) == before and time.monotonic() < deadline:
                 time.sleep(0.01)
+            wait_until_waiting(pid)
         report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
 
     def to_background(*_):
@@ -139,9 +144,12 @@ def launch(argv):
             state["foreground"] = False
             state["stopped"] = True
             os.tcsetpgrp(tty, os.getpgrp())
-            report("stopped mode=" + mode_word(before, termios.tcgetattr(tty)))
-            # As a shell puts its own mode back (readline also stops bracketing pastes).
+            mode = mode_word(before, termios.tcgetattr(tty))
+            # As a shell puts its own mode back (readline also stops bracketing pastes),
+            # before the test hears of the stop and sets a mode of its own. The paste end
+            # comes after the report, which must show whether the program wrote its own.
             termios.tcsetattr(tty, termios.TCSADRAIN, before)
+            report("stopped mode=" + mode)
             os.write(tty, PASTE_OFF)
         elif os.WIFCONTINUED(status):
             state["stopped"] = False
@@ -211,9 +219,12 @@ class TerminalRun:
         return self.child.before.replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
 
     def assert_waiting_for_key(self, text):
-        """Checks that `text` does not come while no key is pressed: the pause holds."""
+        """Checks that the pause holds: the program sleeps until a key of its terminal
+        comes, with no time limit, and `text` has not come meanwhile."""
+        terminal = os.readlink(f"/proc/{self.child.pid}/fd/1")
+        wait_for_poll(self.pid, ("/dev/tty", terminal), select.POLLIN)
         try:
-            self.child.expect_exact(text, timeout=1)
+            self.child.expect_exact(text, timeout=0)
         except self.pexpect.TIMEOUT:
             return
         raise AssertionError(f"{text!r} came without a key press")
@@ -330,7 +341,61 @@ def wait_until_raw(run):
 
 
 # The system call numbers of poll and ppoll, where this machine is known.
-POLL_CALLS = {"x86_64": {"7", "271"}, "aarch64": {"73"}}.get(platform.machine(), set())
+POLL, PPOLL = {"x86_64": (7, 271), "aarch64": (None, 73)}.get(platform.machine(), (None, None))
+
+
+def process_state(pid):
+    """The process's state letter (S asleep, T stopped, Z ended, ...), None once it is gone,
+    and the system call it sleeps in as /proc shows it: its number and arguments."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            state = stat.read().rsplit(")", 1)[1].split()[0]
+        with open(f"/proc/{pid}/syscall") as call:
+            fields = call.read().split()
+    except (OSError, IndexError):
+        return None, None
+    if state != "S" or len(fields) < 4 or not fields[0].isdigit():
+        return state, None  # running, or stopped: no call to speak of
+    return state, (int(fields[0]), *(int(field, 16) for field in fields[1:4]))
+
+
+def untimed_poll(pid, call):
+    """What a process asleep in `call` waits for, if that is a poll with no time limit: a
+    list of (what the descriptor is, events), descriptors named as /proc/PID/fd names
+    them; None for any other call or a poll with a time limit."""
+    number, fds, count, timeout = call
+    if not (number == POLL and timeout & 0x80000000  # a negative int: no limit
+            or number == PPOLL and timeout == 0):   # no time given: no limit
+        return None
+    try:
+        with open(f"/proc/{pid}/mem", "rb") as memory:
+            memory.seek(fds)
+            entries = memory.read(8 * count)
+        polled = []
+        for fd, events, _ in struct.iter_unpack("ihh", entries):
+            polled.append((os.readlink(f"/proc/{pid}/fd/{fd}"), events))
+    except (OSError, ValueError, struct.error):
+        return None  # left the call while it was read
+    return polled
+
+
+def wait_for_poll(pid, names, events, limit=10):
+    """Waits until the process sleeps in a poll with no time limit for `events` on a
+    descriptor that is one of `names`: a wait that nothing but that descriptor ends. Fails
+    at once if the process stops or ends instead."""
+    deadline = time.monotonic() + limit
+    while True:
+        state, call = process_state(pid)
+        if state not in ("R", "S", "D"):
+            raise AssertionError(f"the process is {state or 'gone'}, not waiting")
+        polled = untimed_poll(pid, call) if call else None
+        # Read again: the same call still, so that what was read belongs to it.
+        if polled is not None and process_state(pid) == (state, call) and any(
+                name in names and polled_events & events for name, polled_events in polled):
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError(f"the process never waited for {names}: {state} {call}")
+        time.sleep(0.01)
 
 
 def wait_until_waiting(pid):
@@ -338,14 +403,8 @@ def wait_until_waiting(pid):
     a pause (or given up on it), even in the background, where the terminal stays cooked."""
     deadline = time.monotonic() + 5
     while time.monotonic() < deadline:
-        try:
-            with open(f"/proc/{pid}/stat") as stat:
-                state = stat.read().rsplit(")", 1)[1].split()[0]
-            with open(f"/proc/{pid}/syscall") as call:
-                number = call.read().split()[0]
-        except (OSError, IndexError):
-            return
-        if state == "T" or (state == "S" and number in POLL_CALLS):
+        state, call = process_state(pid)
+        if state is None or state == "T" or call and call[0] in (POLL, PPOLL):
             return
         time.sleep(0.01)
 
@@ -367,6 +426,24 @@ class TmuxScreen:
 
     def screen_lines(self):
         return self.tmux("capture-pane", "-p", "-S", "-", "-E", "-").decode().split("\n")
+
+    def resize(self, columns, rows):
+        """Resizes the window, then waits until the program's terminal has that size too:
+        tmux tells the pane's terminal a while after its own screen."""
+        self.tmux("resize-window", "-x", str(columns), "-y", str(rows))
+        name = self.tmux("display-message", "-p", "#{pane_tty}").decode().strip()
+        terminal = os.open(name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        try:
+            deadline = time.monotonic() + 10
+            while True:
+                size = struct.unpack("HHHH", fcntl.ioctl(terminal, termios.TIOCGWINSZ, bytes(8)))
+                if size[:2] == (rows, columns):
+                    return
+                if time.monotonic() > deadline:
+                    self.fail(f"the pane's terminal stayed {size[1]} by {size[0]}")
+                time.sleep(0.01)
+        finally:
+            os.close(terminal)
 
     def wait_for(self, text):
         deadline = time.monotonic() + 10

@@ -6,6 +6,7 @@ ends. Usage: terminal_runs.py PATH-TO-PROGRAM
 
 import os
 import pty
+import select
 import signal
 import subprocess
 import sys
@@ -17,7 +18,7 @@ import unittest
 import banner
 import texts
 from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
-                             wait_for_end, wait_until_raw, wait_until_waiting)
+                             wait_for_end, wait_for_poll, wait_until_raw, wait_until_waiting)
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -97,8 +98,8 @@ class TerminalRuns(unittest.TestCase):
         run.send(b" ")
         # Only the wiped-out hint and the scroll stand between the banner and the first
         # prompt: no echoed key. Pastes were bracketed for the length of the pause.
-        self.assertEqual(run.expect(DAY), HINT + WIPE + b"\r\n" * 23)
-        self.assertIn(HINT + PASTE_ON + PASTE_OFF + WIPE, run.seen.getvalue())
+        self.assertEqual(run.expect(DAY), HINT + texts.AFTER_HINT + WIPE + b"\r\n" * 23)
+        self.assertIn(HINT + texts.AFTER_HINT + PASTE_ON + PASTE_OFF + WIPE, run.seen.getvalue())
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         run.send(UP)
@@ -162,7 +163,7 @@ class TerminalRuns(unittest.TestCase):
         """Checks that the hint of the last pause was wiped out before the shell's turn."""
         seen = run.seen.getvalue()
         after = seen[seen.rindex(HINT) + len(HINT):].replace(PASTE_ON, b"").replace(PASTE_OFF, b"")
-        self.assertTrue(after.startswith(WIPE), after[:80])
+        self.assertTrue(after.startswith(texts.AFTER_HINT + WIPE), after[:80])
 
     def test_ctrl_c_and_ctrl_backslash_at_a_pause_end_the_program(self):
         for key, sig in ((CTRL_C, signal.SIGINT), (CTRL_BACKSLASH, signal.SIGQUIT)):
@@ -303,7 +304,7 @@ class TerminalRuns(unittest.TestCase):
                         # The shell had the screen meanwhile: the hint came back with the pause.
                         seen = run.seen.getvalue()
                         resumed = seen[seen.index(b"launcher: stopped"):seen.index(DAY)]
-                        self.assertIn(HINT, resumed)
+                        self.assertEqual(resumed.count(HINT), 1, resumed)
                     elif resume == "kill":
                         # As a shell's `kill %1` does: the signal, then SIGCONT to deliver it.
                         os.kill(run.pid, signal.SIGTERM)
@@ -317,6 +318,35 @@ class TerminalRuns(unittest.TestCase):
                         wait_until_waiting(run.pid)
                         os.kill(run.pid, signal.SIGTERM)
                         self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
+
+    def test_the_prompt_again_after_a_stop_at_it(self):
+        run = self.reach_pause("first")
+        run.send(b" ")
+        run.expect(DAY)
+        self.wait_for_the_answer(run)
+        # Ctrl+Z drops the 1 typed so far: 15 is the day, not 115.
+        run.send(b"1")
+        run.send(CTRL_Z)
+        self.assertEqual(run.stopped(), "kept")
+        run.foreground()
+        # The prompt again, where the shell (here the launcher) left the cursor.
+        run.expect(DAY)
+        run.send(b"15 5 1990\r")
+        run.expect(LAST_VERDICT)
+        run.send(b" ")
+        self.assertEqual(run.ending(), ("exit=0", "kept"))
+        # A SIGCONT with no stop before it asks nothing again.
+        run = self.reach_pause("first")
+        run.send(b" ")
+        run.expect(DAY)
+        self.wait_for_the_answer(run)
+        os.kill(run.pid, signal.SIGCONT)
+        run.send(b"15 5 1990\r")
+        self.assertNotIn(DAY, run.expect(LAST_VERDICT))
+
+    def wait_for_the_answer(self, run):
+        """Waits until the program sleeps until its terminal's standard input has a line."""
+        wait_for_poll(run.pid, (os.readlink(f"/proc/{run.child.pid}/fd/1"),), select.POLLIN)
 
     def test_a_background_job_leaves_the_shells_mode_alone(self):
         run = self.reach_pause("first")
@@ -342,6 +372,10 @@ class TerminalRuns(unittest.TestCase):
         run.expect(BANNER_END)
         wait_until_raw(run)
         run.send(CTRL_Z)
+        # The pause took the stop, found it refused and went on waiting: the hint it wiped
+        # out for the shell stands again. Ctrl-Z taken for a key would bring the prompt.
+        run.expect(WIPE)
+        run.expect(HINT)
         run.assert_waiting_for_key(b"launcher: stopped")
         self.finish_run(run)
 

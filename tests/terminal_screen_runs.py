@@ -9,16 +9,17 @@ import fcntl
 import os
 import pathlib
 import pty
+import select
 import shutil
+import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
 from terminal_driver import (TerminalRun, TmuxScreen, read_until, require_pexpect, wait_for_end,
-                             wait_until_raw)
+                             wait_for_poll, wait_until_raw)
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -51,9 +52,11 @@ class ScreenRuns(unittest.TestCase):
         return shown[:-2].split(b"\r\n")
 
     def test_banner_rows_end_their_lines_at_every_width(self):
-        for columns in (80, 100, 60, 40):
-            with self.subTest(columns=columns):
-                run = self.run_in_terminal(columns=columns)
+        # The width is the screen's that standard output shows on, whatever the input is.
+        for columns, options in ((80, ()), (100, ()), (60, ()), (40, ()),
+                                 (40, ("--stdin", "/dev/null"))):
+            with self.subTest(columns=columns, options=options):
+                run = self.run_in_terminal(columns=columns, options=options)
                 # One line end after each row, and no more: no blank line before the hint.
                 # Narrower than the banner, each row is cut to the width, its left part kept.
                 width = min(columns, banner.WIDTH)
@@ -71,13 +74,14 @@ class ScreenRuns(unittest.TestCase):
         run.send(b" ")
         # A carriage return, blanks over the hint and a carriage return: the cursor is back
         # at the start of the line under the banner, where the scroll begins.
-        self.assertEqual(run.expect(DAY), WIPE + SCROLL)
+        self.assertEqual(run.expect(DAY), texts.AFTER_HINT + WIPE + SCROLL)
         run.send(b"15 5 1990\r")
         run.expect(LAST_VERDICT + b"\r\n")
         self.assertEqual(run.expect(HINT), b"")
         run.assert_waiting_for_key(b"launcher: exit")
         run.send(b" ")
-        self.assertEqual(run.expect(b"launcher: exit=0"), WIPE + b"\r\r\n")  # the launcher's line
+        self.assertEqual(run.expect(b"launcher: exit=0"),
+                         texts.AFTER_HINT + WIPE + b"\r\r\n")  # the launcher's line
 
     def test_no_hint_on_a_screen_too_narrow_for_it(self):
         for columns, shown in ((25, False), (26, True)):
@@ -86,7 +90,8 @@ class ScreenRuns(unittest.TestCase):
                 run.expect(LAST_ROW[:columns] + b"\r\n")
                 wait_until_raw(run)
                 run.send(b" ")
-                run.expect(DAY)
+                # So narrow a screen has the prompt broken at a blank.
+                run.expect(DAY.replace(b"vashego ", b"vashego\r\n"))
                 self.assertEqual(HINT in run.seen.getvalue(), shown)
 
     def test_no_pause_when_standard_output_is_no_screen(self):
@@ -125,15 +130,14 @@ class ScreenRuns(unittest.TestCase):
             os.write(master, b" ")
             read_until(master, DAY)
             # The prompt waits for its answer, not taking it for the end, and it sleeps
-            # meanwhile rather than spinning.
-            for _ in range(10):
-                time.sleep(0.02)
-                with open(f"/proc/{pid}/stat") as stat:
-                    self.assertEqual(stat.read().rsplit(")", 1)[1].split()[0], "S")
-            # Ctrl+S holds the output back: the writes that would wait are waited for.
+            # meanwhile rather than spinning: until the terminal has a line for it.
+            terminal = os.readlink(f"/proc/{pid}/fd/0")
+            wait_for_poll(pid, (terminal,), select.POLLIN)
+            # Ctrl+S holds the output back: the writes that would wait are waited for,
+            # asleep until the terminal takes output again.
             os.write(master, b"\x13")
             os.write(master, b"15 5 1990\r")
-            time.sleep(0.2)
+            wait_for_poll(pid, (terminal,), select.POLLOUT)
             os.write(master, b"\x11")
             read_until(master, LAST_VERDICT)
             os.write(master, b" ")
@@ -164,8 +168,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertEqual(lines[hint_row], HINT.decode())
         self.assertEqual(lines[hint_row - 1], LAST_ROW.decode())
         # A wider window rejoins lines that were only wrapped; the banner's rows stay apart.
-        self.tmux("resize-window", "-x", "120", "-y", "30")
-        time.sleep(0.2)
+        self.resize(120, 30)
         banner_lines = [line for line in self.screen_lines() if line.startswith("*")]
         self.assertEqual(len(banner_lines), banner.ROWS, banner_lines)
         self.assertTrue(all(len(line) == banner.WIDTH for line in banner_lines), banner_lines)
@@ -176,14 +179,27 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertEqual(lines[hint_row], "")
 
     def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
-        self.wait_for(HINT.decode())
-        # The terminal rewraps the hint over two lines; none of it may stay.
-        self.tmux("resize-window", "-x", "20", "-y", "30")
-        time.sleep(0.2)
-        self.tmux("send-keys", "-t", ":0", "Space")
-        lines = self.wait_for("Vvedite")
-        self.assertFalse([line for line in lines if "Nagmite" in line or line == "hu..."],
-                         lines[-30:])
+        # The terminal rewraps the hint over two lines or more, even more than the screen
+        # has rows; none of it may stay, but for what the terminal itself pushed into its
+        # history with the resize.
+        hint = HINT.decode()
+        first = self.socket
+        self.addCleanup(setattr, self, "socket", first)  # for setUp's own server
+        for columns, rows in ((20, 30), (10, 2), (24, 1)):
+            with self.subTest(columns=columns, rows=rows):
+                # A server of its own for each size, as for each test.
+                self.socket = f"{first}-{columns}x{rows}"
+                self.tmux("new-session", "-d", "-x", "80", "-y", "30", PROGRAM)
+                self.addCleanup(subprocess.run, ["tmux", "-L", self.socket, "kill-server"],
+                                capture_output=True, timeout=10)
+                self.wait_for(hint)
+                self.resize(columns, rows)
+                pieces = {hint[start:start + columns] for start in range(0, len(hint), columns)}
+                history = self.tmux("capture-pane", "-p", "-S", "-", "-E", "-1").decode()
+                pushed = [line for line in history.split("\n") if line in pieces]
+                self.tmux("send-keys", "-t", ":0", "Space")
+                lines = self.wait_for("Vvedite")
+                self.assertEqual([line for line in lines if line in pieces], pushed, lines[-30:])
 
 
 if __name__ == "__main__":

@@ -11,8 +11,10 @@ PROMPTS = DAY + MONTH + YEAR
 # The line ends that scroll the screen after the banner's pause and after the answers.
 SCROLL_LINES = 23
 
-# The hint a pause shows on a terminal, and how the key wipes it out again.
+# The hint a pause shows on a terminal, the carriage return that puts the cursor back at
+# its start for the wait, and how the key wipes it out again.
 HINT = b"Nagmite lubuu klavishu..."
+AFTER_HINT = b"\r"
 WIPE = b"\r" + b" " * len(HINT) + b"\r"
 
 # The last line of every ordinary reading.

@@ -102,7 +102,8 @@
 
   const page = {
     words,
-    bannerNote: () => words().banner(version),
+    // The program gives the version too, once it runs.
+    bannerNote: (given = version) => words().banner(given),
     edition: () => edition,
     // Called with each new choice, once page.js is there to start the run again.
     onEdition: null,
@@ -175,6 +176,7 @@
     return Math.max(SMALLEST_FONT, size);
   }
 
+  page.TAPPED = TAPPED;
   Object.assign(page, { PICTURE, FONT, SMALLEST_FONT, SCROLL_BAR, cellAt, room, fontToFit });
   page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows, room());
 
@@ -218,8 +220,9 @@
   // ---- Keys and taps, kept until the run takes them ----------------------------------
 
   // As xterm sends them: text in UTF-8, Enter as CR, Backspace as DEL, Ctrl with a letter
-  // as its control code, the arrows as their escape sequences, and a tap as TAP.
-  const TAP = 256;
+  // as its control code, the arrows as their escape sequences; and a tap as TAPPED, which
+  // the run turns into the program's own code for a tap.
+  const TAPPED = 'tap';
   const KEYS = {
     Enter: [13], Backspace: [127], Tab: [9], Escape: [27],
     ArrowUp: [27, 91, 65], ArrowDown: [27, 91, 66], ArrowRight: [27, 91, 67], ArrowLeft: [27, 91, 68],
@@ -262,7 +265,7 @@
   function onTap(event) {
     if (event.target.closest('button')) return;
     field.focus({ preventScroll: true });
-    keep([TAP]);
+    keep([TAPPED]);
   }
 
   document.addEventListener('keydown', onKey);

@@ -179,7 +179,9 @@ const retryButton = document.getElementById('retry');
 const say = page.say;
 
 function describeBanner() {
-  if (!showingText && !pictureNote.textContent) pictureNote.textContent = page.bannerNote();
+  if (!showingText && !pictureNote.textContent) {
+    pictureNote.textContent = page.bannerNote(contract.version);
+  }
 }
 
 function offerAfterRun(fragment, linked) {
@@ -245,8 +247,9 @@ page.onEdition = () => play(location.hash.slice(1));
 
 // ---- One run of the program ----------------------------------------------------------
 
-// A tap on the terminal, beside the bytes 0 to 255 that xterm sends for keys.
-const TAP = 256;
+// What the program hands the page as each run starts (see page/bridge.cc): the input
+// codes of a tap and of no input, the editions' names and the version.
+let contract = null;
 
 let current = null;
 // The date of the reading on show, in words, for the page and for its share.
@@ -275,21 +278,22 @@ class Channel {
   }
 
   take() {
-    if (this.head === this.queue.length) return -1;
+    if (this.head === this.queue.length) return contract.noInput;
     const code = this.queue[this.head++];
     if (this.head === this.queue.length) this.discard();
-    return code;
+    // A tap kept before the program was there.
+    return code === page.TAPPED ? contract.tap : code;
   }
 
   wait(ms) {
     const code = this.take();
-    if (code >= 0 || ms === 0) return Promise.resolve(code);
+    if (code !== contract.noInput || ms === 0) return Promise.resolve(code);
     return new Promise((resolve) => {
       this.waiter = resolve;
       if (ms > 0) {
         this.timer = setTimeout(() => {
           this.waiter = null;
-          resolve(-1);
+          resolve(contract.noInput);
         }, ms);
       }
     });
@@ -334,11 +338,17 @@ function play(fragment) {
   let linked = false;
   const fail = (message) => live() && showFailure(message);
   createFortuneTeller({
-    arguments: [fragment, page.edition()],
+    arguments: [fragment],
+    // The edition is the inline script's, whose buttons carry the editions' own names.
+    pageStarts: (given) => {
+      contract = given;
+      return page.edition();
+    },
     takeInput: () => channel.take(),
     waitInput: (ms) => channel.wait(ms),
     discardInput: () => channel.discard(),
     terminalColumns: () => (term ? term.cols : PICTURE.columns),
+    terminalRows: () => (term ? term.rows : PICTURE.rows),
     writeOutput: (bytes) => {
       if (!live()) return;
       describeBanner();
@@ -494,7 +504,7 @@ function openTerminal() {
   takeTextWithoutKeys(term.textarea);
   box.addEventListener('click', () => {
     term.focus();
-    if (current && !term.hasSelection()) current.push([TAP]);
+    if (current && !term.hasSelection()) current.push([contract.tap]);
   });
   fit();
   if (!box.hidden) term.focus();

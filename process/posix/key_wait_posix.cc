@@ -128,7 +128,10 @@ void writeAll(const char* text, std::size_t size) {
 
 // The hint again, after the shell has had the screen (a stop, then `fg`).
 void rewriteHint() {
-  if (gHintSize > 0) writeAtOnce(gHint, gHintSize);
+  if (gHintSize > 0) {
+    writeAtOnce(gHint, gHintSize);
+    writeAtOnce(kAfterHint, sizeof kAfterHint - 1);
+  }
 }
 
 // Takes the hint off the screen as it is now wide, before the shell has the screen.
@@ -351,11 +354,10 @@ class RawMode {
   struct sigaction previousContinue_ = {};
 };
 
-enum class ReadOutcome { kByte, kTimeout, kClosed };
-
-// Waits up to `waitMs` (-1: for ever) for one byte of the terminal. A signal does not
-// restart the wait: it goes on with the time that is left.
-ReadOutcome readByte(int terminal, int waitMs, unsigned char& byte) {
+// Waits up to `waitMs` (-1: for ever) for one byte of the terminal: the byte, a time-out,
+// or the terminal gone. A signal does not restart the wait: it goes on with the time that
+// is left.
+KeyInput readByte(int terminal, int waitMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
@@ -368,15 +370,16 @@ ReadOutcome readByte(int terminal, int waitMs, unsigned char& byte) {
     const int ready = poll(&pfd, 1, leftMs);
     if (ready < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
-      return ReadOutcome::kClosed;
+      return KeyInput{KeyInput::Kind::kGone, 0};
     }
-    if (ready == 0) return ReadOutcome::kTimeout;
+    if (ready == 0) return KeyInput{KeyInput::Kind::kTimeout, 0};
+    unsigned char byte = 0;
     const ssize_t got = read(terminal, &byte, 1);
-    if (got == 1) return ReadOutcome::kByte;
+    if (got == 1) return KeyInput{KeyInput::Kind::kByte, byte};
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     // Hung up (end of file or EIO), or a background read the system refuses (EIO when
     // SIGTTIN is ignored or our process group is orphaned).
-    return ReadOutcome::kClosed;
+    return KeyInput{KeyInput::Kind::kGone, 0};
   }
 }
 
@@ -397,21 +400,12 @@ class TerminalKeys final : public KeySource {
 
     RawMode raw(terminal_);
     if (!raw.ok()) return fail();
-    KeyDecoder decoder;
-    int waitMs = -1;
-    for (;;) {
-      unsigned char byte = 0;
-      const ReadOutcome outcome = readByte(terminal_, waitMs, byte);
-      if (outcome == ReadOutcome::kClosed) return fail();
-      const KeyStep step = outcome == ReadOutcome::kByte ? decoder.feed(byte) : decoder.timedOut();
-      if (step.done) {
-        // A byte the decoder hands back (step.reuseByte) would begin the next key; it was
-        // typed after this one, so it goes with the rest.
-        raw.discardTypedAhead();
-        return step.code;
-      }
-      waitMs = step.waitMs;
-    }
+    const int code = readKey([this](int waitMs) { return readByte(terminal_, waitMs); });
+    if (code == kNoKeyboard) return fail();
+    // A byte the decoder hands back with the key would begin the next one; it was typed
+    // after this one, so it goes with the rest.
+    raw.discardTypedAhead();
+    return code;
   }
 
  private:

@@ -7,9 +7,19 @@ namespace teller {
 
 namespace {
 
-int outputColumns() {
+// The terminal's size now; zeros when it cannot tell.
+winsize outputSize() {
   winsize size = {};
-  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
+  return size;
+}
+
+int outputColumns() {
+  return outputSize().ws_col;
+}
+
+int outputRows() {
+  return outputSize().ws_row;
 }
 
 }  // namespace
@@ -20,6 +30,8 @@ Screen outputScreen() {
   if (screen.terminal) {
     screen.columns = outputColumns();
     screen.columnsNow = outputColumns;
+    screen.rows = outputRows();
+    screen.rowsNow = outputRows;
   }
   return screen;
 }

@@ -6,6 +6,22 @@
 
 namespace teller {
 
+namespace {
+
+// The rows of the console's window, which shows part of its buffer: a scroll is to move
+// the text out of the window, however tall the buffer behind it.
+int rowsOf(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  return info.srWindow.Bottom - info.srWindow.Top + 1;
+}
+
+int windowRows() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
+  return rowsOf(info);
+}
+
+}  // namespace
+
 Screen outputScreen() {
   Screen screen;
   // Fails when standard output is a file or a pipe: no console, no width.
@@ -16,6 +32,8 @@ Screen outputScreen() {
   screen.columns = info.dwSize.X;
   // The console moves the cursor on as soon as a row fills the line.
   screen.wrapsAtEdge = true;
+  screen.rows = rowsOf(info);
+  screen.rowsNow = windowRows;
   return screen;
 }
 
