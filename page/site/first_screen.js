@@ -176,7 +176,6 @@
     return Math.max(SMALLEST_FONT, size);
   }
 
-  page.TAPPED = TAPPED;
   Object.assign(page, { PICTURE, FONT, SMALLEST_FONT, SCROLL_BAR, cellAt, room, fontToFit });
   page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows, room());
 
@@ -223,6 +222,7 @@
   // as its control code, the arrows as their escape sequences; and a tap as TAPPED, which
   // the run turns into the program's own code for a tap.
   const TAPPED = 'tap';
+  page.TAPPED = TAPPED;
   const KEYS = {
     Enter: [13], Backspace: [127], Tab: [9], Escape: [27],
     ArrowUp: [27, 91, 65], ArrowDown: [27, 91, 66], ArrowRight: [27, 91, 67], ArrowLeft: [27, 91, 68],
