@@ -847,8 +847,16 @@ class FirstPaint(unittest.TestCase):
                 self.wait_for_xterm(expected)
                 self.browser.wait_for(lambda: not self.browser.first_screen(), "the takeover")
                 taken = self.browser.row_boxes()[:len(expected)]
-                # The same characters in the same places, row by row.
-                self.assertEqual(taken, first)
+                # The same characters in the same places, row by row, within a tenth of a
+                # CSS pixel: less than one of the phone's device pixels.
+                self.assertEqual([row["text"] for row in taken], expected)
+                self.assertEqual(len(taken), len(first))
+                for row, (was, now) in enumerate(zip(first, taken)):
+                    self.assertEqual(len(was["letters"]), len(now["letters"]), row)
+                    places = [was["top"], was["height"], *sum(was["letters"], [])]
+                    now_places = [now["top"], now["height"], *sum(now["letters"], [])]
+                    self.assertLess(max(abs(a - b) for a, b in zip(places, now_places)), 0.1,
+                                    f"row {row}")
                 self.assertEqual(self.browser.layout_shifts(), [])
                 self.assertEqual(self.browser.console_problems(), [])
 
