@@ -14,10 +14,6 @@ bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool isDigit(int c) {
-  return c >= '0' && c <= '9';
-}
-
 bool isOneOf(int c, std::string_view separators) {
   return c != kEnd && separators.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -150,7 +146,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
     negative = c == '-';
     c = advance();
   }
-  if (!isDigit(c)) {
+  if (!isDecimalDigit(c)) {
     // Swallow the whole word, so that it counts as one wrong answer and the next read
     // starts on fresh input instead of meeting the same word again.
     while (c != kEnd && !isBlank(c)) c = advance();
@@ -158,7 +154,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
   }
 
   ClampedDecimal number;
-  while (isDigit(c)) {
+  while (isDecimalDigit(c)) {
     number.addDigit(static_cast<char>(c));
     c = advance();
   }
@@ -168,7 +164,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
   if (isOneOf(c, separators)) {
     const bool showing = showingAnswer_;
     showingAnswer_ = false;
-    if (!isDigit(advance())) heldBack_ = c;
+    if (!isDecimalDigit(advance())) heldBack_ = c;
     showingAnswer_ = showing;
   }
 

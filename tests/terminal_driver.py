@@ -87,7 +87,7 @@ def launch(argv):
         except PermissionError:
             pass  # the child has already done it and started the program
     os.close(held[0])
-    state = {"foreground": job == "fg", "stopped": False, "held": held[1]}
+    state = {"foreground": job == "fg", "stopped": False, "held": held[1], "raw_at_stop": False}
 
     def release():
         """Lets a held program start; False if it has started already."""
@@ -111,8 +111,10 @@ def launch(argv):
             # The program puts its raw mode back as it resumes, then writes its hint again;
             # the report waits until it is back asleep at its pause, so that the two never
             # write to the terminal at the same moment (a shell is quiet after `fg`).
+            # Stopped at a prompt, it had no raw mode to put back.
             deadline = time.monotonic() + 10
-            while termios.tcgetattr(tty) == before and time.monotonic() < deadline:
+            while (state["raw_at_stop"] and termios.tcgetattr(tty) == before
+                   and time.monotonic() < deadline):
                 time.sleep(0.01)
             wait_until_waiting(pid)
         report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
@@ -145,6 +147,7 @@ def launch(argv):
             state["stopped"] = True
             os.tcsetpgrp(tty, os.getpgrp())
             mode = mode_word(before, termios.tcgetattr(tty))
+            state["raw_at_stop"] = termios.tcgetattr(tty) != before
             # As a shell puts its own mode back (readline also stops bracketing pastes),
             # before the test hears of the stop and sets a mode of its own. The paste end
             # comes after the report, which must show whether the program wrote its own.

@@ -319,23 +319,9 @@ class TerminalRuns(unittest.TestCase):
                         os.kill(run.pid, signal.SIGTERM)
                         self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
 
-    def test_the_prompt_again_after_a_stop_at_it(self):
-        run = self.reach_pause("first")
-        run.send(b" ")
-        run.expect(DAY)
-        self.wait_for_the_answer(run)
-        # Ctrl+Z drops the 1 typed so far: 15 is the day, not 115.
-        run.send(b"1")
-        run.send(CTRL_Z)
-        self.assertEqual(run.stopped(), "kept")
-        run.foreground()
-        # The prompt again, where the shell (here the launcher) left the cursor.
-        run.expect(DAY)
-        run.send(b"15 5 1990\r")
-        run.expect(LAST_VERDICT)
-        run.send(b" ")
-        self.assertEqual(run.ending(), ("exit=0", "kept"))
-        # A SIGCONT with no stop before it asks nothing again.
+    def test_a_stray_sigcont_at_a_prompt_asks_nothing_again(self):
+        # Ctrl+Z and `fg` at a prompt, which do ask again, are run by a real shell in
+        # job_control_runs.
         run = self.reach_pause("first")
         run.send(b" ")
         run.expect(DAY)
@@ -343,6 +329,8 @@ class TerminalRuns(unittest.TestCase):
         os.kill(run.pid, signal.SIGCONT)
         run.send(b"15 5 1990\r")
         self.assertNotIn(DAY, run.expect(LAST_VERDICT))
+        run.send(b" ")
+        self.assertEqual(run.ending(), ("exit=0", "kept"))
 
     def wait_for_the_answer(self, run):
         """Waits until the program sleeps until its terminal's standard input has a line."""
