@@ -162,7 +162,7 @@ def timings(pages, loads, profile):
     """pages: (name, folder, whether it plays) each; the visits take turns."""
     results = {name: [] for name, _, _ in pages}
     sites = [(name, Site(folder).__enter__(), game) for name, folder, game in pages]
-    browser = Browser()
+    browser = Browser(wait_for_load=False)
     try:
         driver = browser.driver
         driver.execute_cdp_cmd("Network.enable", {})

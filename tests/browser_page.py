@@ -168,7 +168,7 @@ class SlowSite(Site):
 class Browser:
     """Headless chromium with a profile of its own, removed when it quits."""
 
-    def __init__(self, width=1024, height=768, language=None, storage=True):
+    def __init__(self, width=1024, height=768, language=None, storage=True, wait_for_load=True):
         self.profile = tempfile.mkdtemp(prefix="fortune-chromium-")
         options = Options()
         options.add_argument("--headless=new")
@@ -191,6 +191,9 @@ class Browser:
         if prefs:
             options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        if not wait_for_load:
+            # A visit returns as soon as the navigation has begun.
+            options.page_load_strategy = "none"
         self.driver = webdriver.Chrome(options=options)
 
     def emulate_phone(self, width, height):

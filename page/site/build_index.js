@@ -1,11 +1,11 @@
 // Writes the site's index.html: the page's source with the first screen in it, as the
 // program's own build of it wrote it (the banner's rows, then the pause's hint in each
-// edition, a line each), and the script that sizes it and keeps the keys, inline, so that
-// both are in the page's first paint.
-// Usage: node build_index.js INDEX FIRST-SCREEN SCRIPT OUT
+// edition, a line each), the script that sizes it and keeps the keys, and xterm's style
+// sheet, all inline, so that the first paint waits for nothing but the page itself.
+// Usage: node build_index.js INDEX FIRST-SCREEN SCRIPT STYLE OUT
 const fs = require('fs');
 
-const [index, screen, script, output] = process.argv.slice(2);
+const [index, screen, script, style, output] = process.argv.slice(2);
 const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
   .replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const lines = fs.readFileSync(screen, 'utf8').split('\n');
@@ -16,7 +16,8 @@ const hint = `<div id="first-hint" data-latin="${escape(latinHint)}"`
 const firstScreen = `<div id="first-screen" aria-hidden="true" hidden>${rows.join('')}${hint}</div>`;
 const html = fs.readFileSync(index, 'utf8')
   .replace('<!-- first screen -->', () => firstScreen)
-  .replace('<!-- first script -->', () => `<script>${fs.readFileSync(script, 'utf8').trim()}</script>`);
+  .replace('<!-- first script -->', () => `<script>${fs.readFileSync(script, 'utf8').trim()}</script>`)
+  .replace('<!-- xterm style -->', () => `<style>${fs.readFileSync(style, 'utf8').trim()}</style>`);
 if (html.includes('<!-- first')) {
   throw new Error(`${index} has no place for the first screen or its script`);
 }
