@@ -686,8 +686,9 @@ class CyrillicPage(unittest.TestCase):
                                       f"the reading of the link in {label}")
 
 
-# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into.
-REPLAY_PAGE = """<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="xterm.css">
+# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into; only its
+# buffer is read, so it goes without xterm's style sheet (inline in the site's page).
+REPLAY_PAGE = """<!doctype html><meta charset="utf-8">
 <div id="terminal"></div>
 <script type="module">
 import {Terminal} from './xterm.mjs';
@@ -732,8 +733,7 @@ class NarrowedAtAPause(unittest.TestCase):
     def setUp(self):
         folder = tempfile.mkdtemp(prefix="fortune-replay-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        for name in ("xterm.mjs", "xterm.css"):
-            shutil.copy(os.path.join(SITE, name), folder)
+        shutil.copy(os.path.join(SITE, "xterm.mjs"), folder)
         with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page:
             page.write(REPLAY_PAGE)
         site = Site(folder).__enter__()

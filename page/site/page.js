@@ -331,6 +331,8 @@ function startRun(first) {
 }
 
 function play(fragment) {
+  // A page that could not load whole runs nothing: its message stays.
+  if (page.broken) return;
   startRun(current === null && !term);
   const channel = new Channel();
   current = channel;
