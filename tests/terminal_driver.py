@@ -87,7 +87,7 @@ def launch(argv):
         except PermissionError:
             pass  # the child has already done it and started the program
     os.close(held[0])
-    state = {"foreground": job == "fg", "stopped": False, "held": held[1], "raw_at_stop": False}
+    state = {"foreground": job == "fg", "stopped": False, "held": held[1]}
 
     def release():
         """Lets a held program start; False if it has started already."""
@@ -108,15 +108,12 @@ def launch(argv):
 
     def report_continued():
         if state["foreground"]:
-            # The program puts its raw mode back as it resumes, then writes its hint again;
-            # the report waits until it is back asleep at its pause, so that the two never
-            # write to the terminal at the same moment (a shell is quiet after `fg`).
-            # Stopped at a prompt, it had no raw mode to put back.
+            # The report waits until the program is back where it waits, so that the two
+            # never write to the terminal at the same moment (a shell is quiet after `fg`).
             deadline = time.monotonic() + 10
-            while (state["raw_at_stop"] and termios.tcgetattr(tty) == before
+            while (not back_asleep(pid, termios.tcgetattr(tty) != before)
                    and time.monotonic() < deadline):
                 time.sleep(0.01)
-            wait_until_waiting(pid)
         report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
 
     def to_background(*_):
@@ -147,7 +144,6 @@ def launch(argv):
             state["stopped"] = True
             os.tcsetpgrp(tty, os.getpgrp())
             mode = mode_word(before, termios.tcgetattr(tty))
-            state["raw_at_stop"] = termios.tcgetattr(tty) != before
             # As a shell puts its own mode back (readline also stops bracketing pastes),
             # before the test hears of the stop and sets a mode of its own. The paste end
             # comes after the report, which must show whether the program wrote its own.
@@ -343,8 +339,9 @@ def wait_until_raw(run):
         os.close(fd)
 
 
-# The system call numbers of poll and ppoll, where this machine is known.
-POLL, PPOLL = {"x86_64": (7, 271), "aarch64": (None, 73)}.get(platform.machine(), (None, None))
+# The system call numbers of read, poll and ppoll, where this machine is known.
+READ, POLL, PPOLL = {"x86_64": (0, 7, 271),
+                     "aarch64": (63, None, 73)}.get(platform.machine(), (None, None, None))
 
 
 def process_state(pid):
@@ -399,6 +396,16 @@ def wait_for_poll(pid, names, events, limit=10):
         if time.monotonic() > deadline:
             raise AssertionError(f"the process never waited for {names}: {state} {call}")
         time.sleep(0.01)
+
+
+def back_asleep(pid, raw):
+    """Whether a program just continued is back where it waits: at a pause, asleep in a
+    poll once it has put raw mode back (and with it its hint), at a prompt asleep in a
+    read; or stopped or ended again."""
+    state, call = process_state(pid)
+    if state in (None, "T", "Z", "X"):
+        return True
+    return call is not None and (call[0] == READ or raw and call[0] in (POLL, PPOLL))
 
 
 def wait_until_waiting(pid):
