@@ -20,6 +20,16 @@ class ByteSink {
   virtual bool failed() const = 0;
 };
 
+/// Told by a ByteSource whose read was waiting for the user when the program was stopped
+/// (Ctrl+Z at a terminal) and brought back to the foreground: the terminal has thrown
+/// away what was typed of the line, so the question is due again.
+class ResumeListener {
+ public:
+  virtual ~ResumeListener() = default;
+  /// Called by the waiting read, back in the foreground, before it reads on.
+  virtual void resumed() = 0;
+};
+
 /// Where the console's bytes come from: standard input, the lines typed on the page, or a
 /// string in tests.
 class ByteSource {
@@ -39,6 +49,9 @@ class ByteSource {
   /// terminal: typed ahead with an earlier answer, or in a file or a pipe. False where
   /// the source cannot tell.
   virtual bool waiting() { return false; }
+  /// Whom a read that waits tells when the program was stopped and brought back meanwhile
+  /// (null: nobody). Where the program is never stopped, nothing.
+  virtual void setResumeListener(ResumeListener* /*listener*/) {}
 };
 
 }  // namespace teller

@@ -14,10 +14,6 @@ bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool isDigit(int c) {
-  return c >= '0' && c <= '9';
-}
-
 bool isOneOf(int c, std::string_view separators) {
   return c != kEnd && separators.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -61,11 +57,13 @@ Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& s
 
 void Console::write(std::string_view text) {
   if (lines_.atLineStart()) {
+    line_.clear();
     if (screen_.terminal && screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
     // Into a file or a pipe, and on a screen as wide as the texts are written for, nothing
     // is laid out: 0 columns leave the bytes as they are.
     lines_.setColumns(screen_.terminal && screen_.columns < kTextColumns ? screen_.columns : 0);
   }
+  line_.append(text);
   lines_.write(text, laidOut_);
   writeLaidOut();
 }
@@ -116,9 +114,12 @@ ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
   // On a terminal the answer shows where it is typed; one that was typed ahead or comes
   // from elsewhere is shown here instead, so that each prompt keeps a line of its own.
   showingAnswer_ = screen_.terminal && answerWaiting();
+  in_.setResumeListener(screen_.terminal ? this : nullptr);
   shownAnswer_.clear();
   int c = peek();
   while (c != kEnd && isBlank(c)) c = advance();
+  // Only the wait for the answer's start: once it is typed, nothing is to be asked again.
+  in_.setResumeListener(nullptr);
   if (c == kEnd) {
     showingAnswer_ = false;
     inputState_ = in_.failed() ? ReadResult::kFailed : ReadResult::kEnded;
@@ -145,7 +146,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
     negative = c == '-';
     c = advance();
   }
-  if (!isDigit(c)) {
+  if (!isDecimalDigit(c)) {
     // Swallow the whole word, so that it counts as one wrong answer and the next read
     // starts on fresh input instead of meeting the same word again.
     while (c != kEnd && !isBlank(c)) c = advance();
@@ -153,7 +154,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
   }
 
   ClampedDecimal number;
-  while (isDigit(c)) {
+  while (isDecimalDigit(c)) {
     number.addDigit(static_cast<char>(c));
     c = advance();
   }
@@ -163,7 +164,7 @@ ReadResult Console::readAnswer(int c, std::int32_t& value, std::string_view sepa
   if (isOneOf(c, separators)) {
     const bool showing = showingAnswer_;
     showingAnswer_ = false;
-    if (!isDigit(advance())) heldBack_ = c;
+    if (!isDecimalDigit(advance())) heldBack_ = c;
     showingAnswer_ = showing;
   }
 
@@ -225,6 +226,14 @@ bool Console::answerWaiting() {
       in_.take();
     }
   }
+}
+
+void Console::resumed() {
+  const std::string prompt = line_;
+  lines_.lineStarted();
+  write(prompt);
+  showHeldText();
+  out_.flush();
 }
 
 void Console::discardTypedAhead() {

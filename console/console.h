@@ -73,7 +73,7 @@ constexpr int kScrollLines = 23;
 constexpr int kScrollRows = kScrollLines + 2;
 
 /// The one channel to the user: text out, numbers in, and the key pauses.
-class Console {
+class Console : private ResumeListener {
  public:
   /// Reads `in`, writes `out` and waits for keys from `keys`; `screen` says what `out`
   /// shows on (by default no terminal at all, as for a file); the program's texts are
@@ -134,6 +134,9 @@ class Console {
   ReadResult readAnswer(int c, std::int32_t& value, std::string_view separators);
   /// Passes over the blanks already waiting; true when an answer is waiting after them.
   bool answerWaiting();
+  /// Back from a stop during a read at a terminal, which dropped the typing: the prompt
+  /// again, on the line the shell left the cursor on.
+  void resumed() override;
   /// Writes out what the line breaker placed in laidOut_.
   void writeLaidOut();
   /// Places what the line breaker holds back, so that it shows.
@@ -147,6 +150,8 @@ class Console {
   LineBreaker lines_;
   /// The line breaker's bytes on their way to the output.
   std::string laidOut_;
+  /// What write() was given since the cursor's line began: the prompt, at a read.
+  std::string line_;
   /// kNumber while reading goes on; kEnded or kFailed once the input is over for good.
   ReadResult inputState_ = ReadResult::kNumber;
   /// A separator taken from the input that turned out not to stand between two numbers;

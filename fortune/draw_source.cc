@@ -1,11 +1,11 @@
 #include "fortune/draw_source.h"
 
+#include "fortune/verdict_tables.h"
+
 namespace teller {
 
 namespace {
 
-constexpr std::int32_t kFirstNationality = 3;
-constexpr std::int32_t kLastNationality = 50;
 // No accepted date needs more than 153 nationality draws, except 1 January with a year
 // typed as 0, 1 or 2, which can never reach a nationality row at all.
 constexpr int kMaxNationalityDraws = 1000;
@@ -51,10 +51,10 @@ FortuneValues drawFortune(const BirthDate& date, DrawSource& source) {
   values.home = drawBetween(source, dayPlusMonth, span);
   values.beloved = drawBetween(source, dayPlusMonth, span);
 
-  values.nationality = kFirstNationality;  // when no draw can reach the table
+  values.nationality = kFirstNationalityRow;  // when no draw can reach the table
   for (int i = 0; i < kMaxNationalityDraws; ++i) {
     const std::int32_t row = drawBetween(source, dayPlusMonth, span);
-    if (row >= kFirstNationality && row <= kLastNationality) {
+    if (row >= kFirstNationalityRow && row <= kLastNationalityRow) {
       values.nationality = row;
       break;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 #include "text/text.h"
 
@@ -31,6 +32,11 @@ constexpr std::int32_t kFirstNationalityRow = 3;
 extern const std::array<EpithetRow, 105> kEpithets;
 /// Rows 3 to 50, the first at kFirstNationalityRow.
 extern const std::array<Text, 48> kNationalities;
+/// The last nationality row, as the table's length makes it: the draws aim at the rows
+/// the table has.
+constexpr std::int32_t kLastNationalityRow =
+    kFirstNationalityRow + static_cast<std::int32_t>(std::tuple_size_v<decltype(kNationalities)>) -
+    1;
 /// Luck counts 0 to 100, from the unluckiest up.
 extern const std::array<LuckBand, 6> kLuckBands;
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "fortune/date_rules.h"
 #include "program/command_line.h"
+#include "program/run_command.h"
+#include "text/decimal.h"
 
 namespace teller {
 
@@ -50,11 +51,8 @@ std::vector<std::string_view> words(std::string_view text) {
 
 // Writes a non-negative number in decimal, with leading zeros up to `width` digits.
 void appendNumber(std::string& text, std::int32_t value, std::size_t width) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
-    value /= 10;
-  } while (value > 0);
+  DecimalBuffer buffer;
+  const std::string_view digits = formatDecimal(value, buffer);
   if (digits.size() < width) text.append(width - digits.size(), '0');
   text += digits;
 }
@@ -86,14 +84,12 @@ int runPage(Console& console, std::string_view fragment, const PageEvents& event
     return playGame(console, events.onAccepted);
   }
   notify(events.onTextBegins);
-  if (const std::optional<Text> scolding = brokenDateRule(*date)) {
-    // The page has one screen, so a scolding goes where the reading would have.
-    console.write(*scolding);
+  // The page has one screen, so a scolding goes where the reading would have.
+  const auto onScreen = [&console](std::string_view line) {
+    console.write(line);
     console.endLine();
-    return kExitDataError;
-  }
-  if (events.onAccepted) events.onAccepted(*date);
-  return tellFortune(console, *date);
+  };
+  return runOneShot(oneShotCommand(*date), console, onScreen, events.onAccepted);
 }
 
 }  // namespace teller

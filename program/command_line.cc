@@ -92,20 +92,9 @@ Command usageError(std::string_view before, std::string_view argument, std::stri
   return usageError(problem);
 }
 
-// One field of a date: decimal digits and nothing else, leading zeros included. A value
-// beyond 32 bits is taken as the 32-bit limit, which breaks its rule.
-std::optional<std::int32_t> parseNumber(std::string_view field) {
-  if (field.empty()) return std::nullopt;
-  ClampedDecimal number;
-  for (const char c : field) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number.addDigit(c);
-  }
-  return number.value();
-}
-
-// DAY.MONTH.YEAR with one separator used twice, or YEAR-MONTH-DAY when the first field
-// has four digits.
+// DAY.MONTH.YEAR with one separator used twice (each field read by parseDecimal, so a value
+// beyond 32 bits is the 32-bit limit, which breaks its rule), or YEAR-MONTH-DAY when the first
+// field has four digits.
 std::optional<BirthDate> parseDate(std::string_view text) {
   const std::size_t first = text.find_first_of(kDateSeparators);
   if (first == std::string_view::npos) return std::nullopt;
@@ -116,7 +105,7 @@ std::optional<BirthDate> parseDate(std::string_view text) {
       text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
   std::array<std::int32_t, 3> numbers = {};
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::optional<std::int32_t> number = parseNumber(fields[i]);
+    const std::optional<std::int32_t> number = parseDecimal(fields[i]);
     if (!number) return std::nullopt;
     numbers[i] = *number;
   }
@@ -136,7 +125,7 @@ Command notADate(const std::vector<std::string_view>& words) {
     case 3: {
       constexpr std::array<std::string_view, 3> kNames = {"day", "month", "year"};
       std::size_t i = 0;
-      while (parseNumber(words[i])) ++i;
+      while (parseDecimal(words[i])) ++i;
       return usageError(std::string("the ").append(kNames[i]).append(" '"), words[i],
                         "' is not a number");
     }
@@ -151,8 +140,15 @@ Command understand(const std::vector<std::string_view>& words) {
   if (words.empty()) return command;
   const std::optional<BirthDate> date = dateInArguments(words);
   if (!date) return notADate(words);
-  command.date = *date;
-  if (const std::optional<Text> scolding = brokenDateRule(*date)) {
+  return oneShotCommand(*date);
+}
+
+}  // namespace
+
+Command oneShotCommand(const BirthDate& date) {
+  Command command;
+  command.date = date;
+  if (const std::optional<Text> scolding = brokenDateRule(date)) {
     command.action = Action::kImpossibleDate;
     command.scolding = *scolding;
   } else {
@@ -161,14 +157,12 @@ Command understand(const std::vector<std::string_view>& words) {
   return command;
 }
 
-}  // namespace
-
 std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& words) {
   if (words.size() == 1) return parseDate(words[0]);
   if (words.size() != 3) return std::nullopt;
   std::array<std::int32_t, 3> numbers = {};
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::optional<std::int32_t> number = parseNumber(words[i]);
+    const std::optional<std::int32_t> number = parseDecimal(words[i]);
     if (!number) return std::nullopt;
     numbers[i] = *number;
   }

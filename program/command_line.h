@@ -34,6 +34,11 @@ Command parseCommandLine(const std::vector<std::string_view>& args);
 /// the page, which never shows one, does without the wording.
 std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& words);
 
+/// What a date given up front asks for: its reading at once (kReading) or, when it breaks
+/// a date rule, that rule's scolding (kImpossibleDate). Both hosts decide so, the process
+/// for its command line's date and the page for its link's.
+Command oneShotCommand(const BirthDate& date);
+
 /// What --help prints: lines with a line end between each two, none after the last.
 extern const std::string_view kUsage;
 

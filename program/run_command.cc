@@ -11,8 +11,8 @@ int runCommand(const Command& command, Console& console, const Complaint& compla
     case Action::kPlay:
       return runProgram(console, onAccepted);
     case Action::kReading:
-      if (onAccepted) onAccepted(command.date);
-      return tellFortune(console, command.date);
+    case Action::kImpossibleDate:
+      return runOneShot(command, console, complain, onAccepted);
     case Action::kHelp:
       console.write(kUsage);
       console.endLine();
@@ -27,9 +27,6 @@ int runCommand(const Command& command, Console& console, const Complaint& compla
       complain(command.message);
       complain(kTryHelp);
       return kExitUsage;
-    case Action::kImpossibleDate:
-      complain(command.scolding.in(console.edition()));
-      return kExitDataError;
   }
   return kExitUsage;
 }

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "program/command_line.h"
+#include "program/exit_status.h"
 #include "program/run_program.h"
 
 namespace teller {
@@ -19,5 +20,21 @@ using Complaint = std::function<void(std::string_view line)>;
 /// of the run; a failed read or write is counted by the caller, who owns the streams.
 int runCommand(const Command& command, Console& console, const Complaint& complain,
                const DateAccepted& onAccepted = {});
+
+/// Acts on the command for a date given up front (see oneShotCommand()): tells its fortune
+/// at once, calling `onAccepted` first when given, or complains with the scolding. Returns
+/// the exit status. The one-shot reading of both hosts.
+/// A template, so that the page's complaint, which writes on the page's one screen, needs
+/// no std::function (0.2 KB of the page gzipped).
+template <typename Complain>
+int runOneShot(const Command& command, Console& console, Complain&& complain,
+               const DateAccepted& onAccepted = {}) {
+  if (command.action == Action::kImpossibleDate) {
+    complain(command.scolding.in(console.edition()));
+    return kExitDataError;
+  }
+  if (onAccepted) onAccepted(command.date);
+  return tellFortune(console, command.date);
+}
 
 }  // namespace teller

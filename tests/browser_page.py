@@ -12,11 +12,44 @@ import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 ROWS_SCRIPT = """
 return [...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent);
+"""
+
+# Each row of the terminal, or of the banner the page draws before xterm is there, where a
+# player sees it: its text, its top and height, and the left and right edge of each of its
+# characters that are not blank, in CSS pixels.
+ROW_BOXES_SCRIPT = """
+const rows = document.querySelectorAll(arguments[0]);
+return [...rows].map((row) => {
+  const box = row.getBoundingClientRect();
+  const letters = [];
+  const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+  const range = document.createRange();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (let i = 0; i < node.data.length; i++) {
+      if (node.data[i] === ' ' || node.data[i] === '\u00a0') continue;
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const letter = range.getBoundingClientRect();
+      letters.push([letter.left, letter.right]);
+    }
+  }
+  return {text: row.textContent.replace(/\u00a0/g, ' ').trimEnd(), top: box.top,
+          height: box.height, letters};
+});
+"""
+
+# The layout shifts the page has had since it began.
+LAYOUT_SHIFTS_SCRIPT = """
+const done = arguments[arguments.length - 1];
+new PerformanceObserver((list) => done(list.getEntries().map((entry) => entry.value)))
+    .observe({type: 'layout-shift', buffered: true});
+setTimeout(() => done([]), 500);
 """
 
 # A paste as a player's browser delivers it: a paste event on xterm's text area.
@@ -119,7 +152,15 @@ class SlowSite(Site):
             def do_GET(self):
                 if urllib.parse.urlsplit(self.path).path == site.slow_path:
                     time.sleep(site.delay)
-                super().do_GET()
+                try:
+                    super().do_GET()
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # the browser left the page meanwhile
+
+            def end_headers(self):
+                # Asked for again on every visit, and so held back each time.
+                self.send_header("Cache-Control", "no-cache")
+                super().end_headers()
 
         return Handler
 
@@ -127,7 +168,7 @@ class SlowSite(Site):
 class Browser:
     """Headless chromium with a profile of its own, removed when it quits."""
 
-    def __init__(self, width=1024, height=768, language=None):
+    def __init__(self, width=1024, height=768, language=None, storage=True, wait_for_load=True):
         self.profile = tempfile.mkdtemp(prefix="fortune-chromium-")
         options = Options()
         options.add_argument("--headless=new")
@@ -139,11 +180,20 @@ class Browser:
                      "--disable-dev-shm-usage", f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}"):
             options.add_argument(flag)
+        prefs = {}
         if language:
             # The user interface's language and the languages the pages are asked in.
             options.add_argument(f"--lang={language}")
-            options.add_experimental_option("prefs", {"intl.accept_languages": language})
+            prefs["intl.accept_languages"] = language
+        if not storage:
+            # Sites may keep nothing: no cookies, and no storage of their own either.
+            prefs["profile.default_content_setting_values.cookies"] = 2
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        if not wait_for_load:
+            # A visit returns as soon as the navigation has begun.
+            options.page_load_strategy = "none"
         self.driver = webdriver.Chrome(options=options)
 
     def emulate_phone(self, width, height):
@@ -197,6 +247,40 @@ class Browser:
 
     def paste(self, text):
         self.driver.execute_script(PASTE_SCRIPT, text)
+
+    def row_boxes(self, selector=".xterm-rows > div"):
+        """Each row's text and where its characters stand (see ROW_BOXES_SCRIPT)."""
+        return self.driver.execute_script(ROW_BOXES_SCRIPT, selector)
+
+    def first_screen(self):
+        """The rows of the banner drawn before xterm, while they are there."""
+        return self.row_boxes("#first-screen:not([hidden]) > div")
+
+    def layout_shifts(self):
+        return self.driver.execute_async_script(LAYOUT_SHIFTS_SCRIPT)
+
+    def keys_to_the_page(self, *keys):
+        """Keys pressed with the focus where it is, on the page before xterm is there."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def insert_text(self, text):
+        """Text that arrives with no key event, as a phone's keyboard or an emoji panel
+        sends it."""
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def compose(self, *steps):
+        """An IME's composition: each step shown as it is composed, the last committed."""
+        for step in steps[:-1]:
+            self.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": step, "selectionStart": len(step), "selectionEnd": len(step)})
+        self.insert_text(steps[-1])
+
+    def accessible_texts(self):
+        """Every text of the page that a screen reader reads: the names of the text nodes
+        of its accessibility tree."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        return [node["name"]["value"] for node in nodes
+                if not node.get("ignored") and node.get("role", {}).get("value") == "StaticText"]
 
     def console_problems(self):
         """Every warning or error on the browser's console since the last call."""

@@ -243,6 +243,9 @@ class BrowserRuns(unittest.TestCase):
                 self.assertTrue(shows_in_order(rows, reading), rows)
                 self.assertNotIn(self.banner[0], rows)
                 self.assertEqual(self.fragment(), "#15.05.1990")
+                # Beside the program's output, the date the reading is for.
+                self.assertEqual(self.browser.shown("status"),
+                                 "The reading for the date of birth 15.05.1990.")
         self.browser.play_button().click()
         self.wait_for_banner()
         self.assertEqual(self.fragment(), "")
@@ -450,13 +453,37 @@ class BrowserRuns(unittest.TestCase):
         copied = driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
         self.assertEqual(copied, link)
-        # Where the system has a share sheet, the link goes there.
+        # Where the system has a share sheet, the link goes there, with its date.
         driver.execute_script("navigator.share = (data) => { window.shared = data;"
                               " return Promise.resolve(); };")
         driver.find_element(By.ID, "share").click()
-        self.assertEqual(self.browser.wait_for(
-            lambda: driver.execute_script("return window.shared;"), "the share sheet")["url"],
-            link)
+        shared = self.browser.wait_for(lambda: driver.execute_script("return window.shared;"),
+                                       "the share sheet")
+        self.assertEqual(shared["url"], link)
+        self.assertIn("15.05.1990", shared["text"])
+        # A sheet that refuses the link: it is copied instead, and the page says so.
+        driver.execute_script("navigator.clipboard.writeText('');"
+                              "navigator.share = () => Promise.reject("
+                              "new DOMException('not now', 'NotAllowedError'));")
+        driver.find_element(By.ID, "share").click()
+        self.browser.wait_for(lambda: self.browser.shown("status")
+                              == "The link could not be shared, so it was copied.", "the note")
+        self.assertEqual(driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0]);"), link)
+        # Closing the sheet is the reader's choice: nothing is copied then.
+        driver.execute_script("navigator.clipboard.writeText('');"
+                              "navigator.share = () => Promise.reject("
+                              "new DOMException('closed', 'AbortError'));")
+        driver.find_element(By.ID, "share").click()
+        self.assertEqual(driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0]);"), "")
+        # With no sheet and a clipboard that fails, the link is shown to copy by hand.
+        driver.execute_script("delete navigator.share; navigator.share = undefined;"
+                              "navigator.clipboard.writeText = () => Promise.reject("
+                              "new DOMException('no', 'NotAllowedError'));")
+        driver.find_element(By.ID, "share").click()
+        self.browser.wait_for(lambda: self.browser.shown("status") == f"Copy this link: {link}",
+                              "the link to copy by hand")
 
     def test_no_share_without_a_reading(self):
         self.start_game()
@@ -471,6 +498,28 @@ class BrowserRuns(unittest.TestCase):
         self.browser.type("x")
         self.answer("15", "5", "1990")
         self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading")
+
+    def test_text_with_no_key_event_at_every_prompt_and_pause(self):
+        # As phone keyboards and IMEs send it: an input event alone, with the screen reader
+        # mode on from the first prompt.
+        self.open()
+        self.wait_for_banner()
+        self.browser.insert_text("x")
+        self.wait_for_prompt(DAY)
+        self.browser.compose("1", "15")
+        self.browser.wait_for_row(f"{DAY} 15")
+        self.browser.type(Keys.ENTER)
+        self.wait_for_prompt(MONTH)
+        self.browser.insert_text("5")
+        self.browser.wait_for_row(f"{MONTH} 5")
+        self.browser.type(Keys.ENTER)
+        self.wait_for_prompt(YEAR)
+        self.browser.compose("1", "19", "199", "1990")
+        self.browser.wait_for_row(f"{YEAR} 1990")
+        self.browser.type(Keys.ENTER)
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading")
+        self.browser.insert_text(" ")
+        self.wait_for_play_button()
 
     def test_keys_after_the_run_are_dropped(self):
         driver = self.browser.driver
@@ -488,6 +537,56 @@ class BrowserRuns(unittest.TestCase):
         self.browser.play_button().click()
         self.wait_for_banner()
         self.assertIsNone(self.browser.play_button())
+
+
+class PhonePage(unittest.TestCase):
+    """The page on a touch screen with no keyboard, and with the site's storage blocked."""
+
+    def setUp(self):
+        self.site = Site(SITE).__enter__()
+        self.addCleanup(self.site.__exit__, None, None, None)
+        self.browser = Browser(storage=False)
+        self.addCleanup(self.browser.quit)
+        self.browser.emulate_phone(*PHONE)
+
+    def open(self):
+        self.browser.driver.get("about:blank")
+        self.browser.driver.get(self.site.url())
+
+    def test_told_to_tap_then_digits_first_and_an_enter_button(self):
+        self.open()
+        self.browser.wait_for_row(HINT, "the banner")
+        self.assertEqual(self.browser.shown("status"),
+                         "A tap on the picture starts the game and brings up the keyboard.")
+        self.browser.driver.find_element(By.ID, "terminal").click()
+        self.browser.wait_for(lambda: any(row.startswith(DAY) for row in self.browser.rows()),
+                              "the prompt")
+        self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
+        area = self.browser.textarea()
+        self.assertEqual((area.get_attribute("inputmode"), area.get_attribute("enterkeyhint")),
+                         ("numeric", "enter"))
+        enter = self.browser.driver.find_element(By.ID, "enter")
+        for value in ("15", "5", "1990"):
+            self.browser.insert_text(value)
+            enter.click()
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), wrapped(native_messages("15\n5\n1990\n")[-2:],
+                                         self.browser.grid()[0])), "the reading")
+
+    def test_the_edition_holds_for_the_visit_with_storage_blocked(self):
+        driver = self.browser.driver
+        self.open()
+        self.browser.wait_for_row(HINT, "the Latin hint")
+        with self.assertRaises(Exception):
+            driver.execute_script("return localStorage.length;")
+        driver.find_element(By.XPATH, "//*[@id='edition']/button[.='Кириллица']").click()
+        self.browser.wait_for_row(texts.CYRILLIC_HINT.decode(), "the Cyrillic hint")
+        self.assertEqual(self.browser.shown("status"),
+                         "Коснитесь картинки: игра начнётся, и появится клавиатура.")
+        driver.refresh()
+        self.browser.wait_for_row(texts.CYRILLIC_HINT.decode(), "the Cyrillic hint, reloaded")
+        self.assertEqual(self.browser.edition_button("Кириллица").get_attribute("aria-pressed"),
+                         "true")
 
 
 class CyrillicPage(unittest.TestCase):
@@ -517,28 +616,63 @@ class CyrillicPage(unittest.TestCase):
     def pressed(self, label):
         return self.browser.edition_button(label).get_attribute("aria-pressed") == "true"
 
-    def test_russian_first_gives_cyrillic_and_the_switch_latin_for_the_next_run(self):
+    def wait_for_row_start(self, text, what):
+        self.browser.wait_for(lambda: any(row.startswith(text) for row in self.browser.rows()),
+                              what)
+
+    def test_russian_first_gives_cyrillic_and_the_page_speaks_russian(self):
         self.open()
         self.browser.wait_for_row(self.HINT, "the Cyrillic hint")
         self.assertTrue(self.pressed("Кириллица"))
+        driver = self.browser.driver
+        self.assertEqual(driver.execute_script("return document.documentElement.lang;"), "ru")
+        self.assertIn("Заставка", driver.execute_script(
+            "return document.getElementById('picture-note').textContent;"))
         self.browser.type("x")
-        self.browser.wait_for(lambda: any(row.startswith(self.DAY) for row in self.browser.rows()),
-                              "the Cyrillic prompt")
+        self.wait_for_row_start(self.DAY, "the Cyrillic prompt")
         self.browser.type("15 5 1990", Keys.ENTER)
         reading = native_messages("15\n5\n1990\n", "--cyrillic")
         self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
                               "the Cyrillic reading")
-        # The switch changes the next run, not this one, and is remembered.
+        self.assertEqual(self.browser.shown("status"),
+                         "Предсказание для даты рождения 15.05.1990.")
+        self.browser.type(" ")
+        self.assertEqual(self.browser.wait_for(self.browser.play_button, "the offer").text,
+                         "Ещё раз")
+        self.assertEqual(driver.find_element(By.ID, "share").text, "Поделиться")
+
+    def test_the_edition_switched_at_the_banner_a_prompt_and_a_reading(self):
+        self.open()
+        self.browser.wait_for_row(self.HINT, "the Cyrillic hint")
+        # At the banner: the run starts again, in Latin letters, and the page in English.
         self.browser.edition_button("Latinica").click()
+        self.browser.wait_for_row(HINT, "the Latin hint")
         self.assertTrue(self.pressed("Latinica"))
         self.assertFalse(self.pressed("Кириллица"))
-        self.assertTrue(shows_in_order(self.browser.rows(), reading))
-        self.open()
-        self.browser.wait_for_row("Nagmite lubuu klavishu...", "the Latin hint")
+        self.assertEqual(self.browser.driver.execute_script(
+            "return document.documentElement.lang;"), "en")
+        # At a prompt: the run starts again from its banner.
         self.browser.type("x")
-        self.browser.wait_for(lambda: any(row.startswith(DAY) for row in self.browser.rows()),
-                              "the Latin prompt")
-        self.assertTrue(self.pressed("Latinica"))
+        self.wait_for_row_start(DAY, "the Latin prompt")
+        self.browser.type("15")
+        self.browser.edition_button("Кириллица").click()
+        self.browser.wait_for_row(self.HINT, "the Cyrillic banner again")
+        self.assertNotIn(f"{DAY} 15", self.browser.rows())
+        self.browser.type("x")
+        self.wait_for_row_start(self.DAY, "the Cyrillic prompt")
+        self.browser.type("15 5 1990", Keys.ENTER)
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("15\n5\n1990\n", "--cyrillic")),
+            "the Cyrillic reading")
+        # At a reading: the same reading again, in the other letters.
+        self.browser.edition_button("Latinica").click()
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("15\n5\n1990\n")), "the Latin reading")
+        self.assertEqual(self.browser.shown("status"),
+                         "The reading for the date of birth 15.05.1990.")
+        # The choice is remembered for the next visit.
+        self.open()
+        self.browser.wait_for_row(HINT, "the Latin hint on the next visit")
 
     def test_the_link_to_a_reading_in_both_editions(self):
         for label, args in (("Latinica", ()), ("Кириллица", ("--cyrillic",))):
@@ -552,8 +686,9 @@ class CyrillicPage(unittest.TestCase):
                                       f"the reading of the link in {label}")
 
 
-# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into.
-REPLAY_PAGE = """<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="xterm.css">
+# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into; only its
+# buffer is read, so it goes without xterm's style sheet (inline in the site's page).
+REPLAY_PAGE = """<!doctype html><meta charset="utf-8">
 <div id="terminal"></div>
 <script type="module">
 import {Terminal} from './xterm.mjs';
@@ -598,8 +733,7 @@ class NarrowedAtAPause(unittest.TestCase):
     def setUp(self):
         folder = tempfile.mkdtemp(prefix="fortune-replay-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        for name in ("xterm.mjs", "xterm.css"):
-            shutil.copy(os.path.join(SITE, name), folder)
+        shutil.copy(os.path.join(SITE, "xterm.mjs"), folder)
         with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page:
             page.write(REPLAY_PAGE)
         site = Site(folder).__enter__()
@@ -667,6 +801,117 @@ class CompressedForms(unittest.TestCase):
                                                     check=True).stdout, source)
                     if len(source) > 1000:
                         self.assertLess(os.path.getsize(packed), len(source) * 0.6)
+
+
+# Screens to take over on: a phone held upright and turned, a small phone, a desktop.
+TAKEOVER_SCREENS = (PHONE, PHONE_TURNED, (320, 640), DESKTOP)
+
+
+class FirstPaint(unittest.TestCase):
+    """The banner in the page's first paint, before xterm or the program is there, and the
+    keys and taps it keeps meanwhile; each from a server that holds one file back."""
+
+    def setUp(self):
+        self.browser = Browser()
+        self.addCleanup(self.browser.quit)
+        # Every visit from the server, as a first visit: the service worker's copy of the
+        # files would not be held back.
+        self.browser.driver.execute_cdp_cmd("Network.enable", {})
+        self.browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+
+    def serve(self, slow_file, delay=2):
+        site = SlowSite(SITE, slow_file, delay).__enter__()
+        self.addCleanup(site.__exit__, None, None, None)
+        return site
+
+    def visit(self, site, fragment="", screen=None):
+        driver = self.browser.driver
+        driver.get("about:blank")
+        if screen == DESKTOP:
+            driver.set_window_size(*screen)
+        elif screen:
+            self.browser.emulate_phone(*screen)
+        driver.get(site.url(fragment))
+
+    def wait_for_xterm(self, rows):
+        self.browser.wait_for(lambda: self.browser.rows()[:len(rows)] == rows, "xterm's rows")
+
+    def test_xterm_takes_over_the_first_paint_with_no_change(self):
+        site = self.serve("xterm.mjs")
+        expected = native_banner() + [HINT]
+        for screen in TAKEOVER_SCREENS:
+            with self.subTest(screen=screen):
+                self.visit(site, screen=screen)
+                first = self.browser.first_screen()
+                self.assertEqual([row["text"] for row in first], expected)
+                self.wait_for_xterm(expected)
+                self.browser.wait_for(lambda: not self.browser.first_screen(), "the takeover")
+                taken = self.browser.row_boxes()[:len(expected)]
+                # The same characters in the same places, row by row, within a tenth of a
+                # CSS pixel: less than one of the phone's device pixels.
+                self.assertEqual([row["text"] for row in taken], expected)
+                self.assertEqual(len(taken), len(first))
+                for row, (was, now) in enumerate(zip(first, taken)):
+                    self.assertEqual(len(was["letters"]), len(now["letters"]), row)
+                    places = [was["top"], was["height"], *sum(was["letters"], [])]
+                    now_places = [now["top"], now["height"], *sum(now["letters"], [])]
+                    self.assertLess(max(abs(a - b) for a, b in zip(places, now_places)), 0.1,
+                                    f"row {row}")
+                self.assertEqual(self.browser.layout_shifts(), [])
+                self.assertEqual(self.browser.console_problems(), [])
+
+    def test_keys_before_xterm_reach_the_program_as_xterm_sends_them(self):
+        # Enter, Backspace, Ctrl with a letter and text beyond ASCII, none lost or doubled.
+        site = self.serve("xterm.mjs")
+        self.visit(site)
+        self.browser.wait_for(self.browser.first_screen, "the first paint")
+        self.browser.keys_to_the_page("x")
+        self.browser.keys_to_the_page("1é", Keys.BACKSPACE, "5", Keys.ENTER)
+        self.browser.wait_for(lambda: f"{DAY} 15" in self.browser.rows()
+                              and self.browser.rows()[-1].startswith(MONTH)
+                              or any(row.startswith(MONTH) for row in self.browser.rows()),
+                              "the month's prompt after the kept day")
+        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
+        self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
+        rows = native_messages("15\n5\n1990\n")
+        self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), rows), "the reading")
+
+    def test_a_tap_or_a_key_with_xterm_or_the_program_held_back(self):
+        for slow in ("xterm.mjs", "fortune-teller.wasm"):
+            site = self.serve(slow)
+            for start in ("tap", "key"):
+                with self.subTest(last=slow, start=start):
+                    self.visit(site)
+                    self.browser.wait_for(self.browser.first_screen, "the first paint")
+                    if start == "tap":
+                        self.browser.driver.find_element(By.ID, "terminal").click()
+                    else:
+                        self.browser.keys_to_the_page(Keys.CONTROL, "c", Keys.NULL)
+                    self.browser.wait_for(lambda: any(row.startswith(DAY) for row
+                                                      in self.browser.rows()), "the prompt")
+                    self.assertTrue(self.browser.driver.execute_script(
+                        "return document.activeElement.classList"
+                        ".contains('xterm-helper-textarea');"))
+
+    def test_link_reading_shows_no_banner_first(self):
+        site = self.serve("xterm.mjs")
+        self.visit(site, "15.05.1990")
+        self.assertEqual(self.browser.first_screen(), [])
+        self.assertNotIn("title picture", " ".join(self.browser.accessible_texts()))
+        reading = native_messages("15\n5\n1990\n")
+        self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading), "the reading")
+        self.assertNotIn(native_banner()[0], self.browser.rows())
+
+    def test_one_description_of_the_banner_before_and_after_xterm(self):
+        site = self.serve("xterm.mjs")
+        self.visit(site)
+        self.browser.wait_for(self.browser.first_screen, "the first paint")
+        for moment in ("first paint", "xterm"):
+            with self.subTest(moment=moment):
+                names = self.browser.accessible_texts()
+                self.assertEqual(len([n for n in names if "title picture" in n]), 1, names)
+                self.assertFalse([n for n in names if "*****" in n], names)
+            self.wait_for_xterm(native_banner())
 
 
 # The first bytes of a wasm module with nothing in it: valid, but not the program.
@@ -740,6 +985,32 @@ class SiteCopies(unittest.TestCase):
                                       "the banner after trying again")
                 self.assertIsNone(self.browser.shown("failure-text"))
                 self.assertEqual(self.browser.console_problems(), [])
+
+    def test_page_scripts_missing_or_cut_show_a_message_and_a_way_to_try_again(self):
+        for name in ("page.js", "xterm.mjs"):
+            path = os.path.join(self.folder, name)
+            with open(path, "rb") as file:
+                good = file.read()
+            for what, content in (("missing", None), ("cut", good[:len(good) // 2])):
+                with self.subTest(file=name, breakage=what):
+                    site = self.serve()
+                    if content is None:
+                        os.remove(path)
+                    else:
+                        with open(path, "wb") as file:
+                            file.write(content)
+                    self.visit(site)
+                    message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
+                                                    "the message")
+                    self.assertEqual(message, "The page could not be loaded whole.")
+                    self.assertIsNone(self.browser.shown("controls"), "no dead buttons")
+                    self.assertIsNone(self.browser.shown("terminal"))
+                    with open(path, "wb") as file:
+                        file.write(good)
+                    self.browser.driver.find_element(By.ID, "retry").click()
+                    self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+                                          "the banner in xterm after trying again")
+                    self.assertIsNone(self.browser.shown("failure-text"))
 
     def test_game_and_link_whichever_comes_last_the_terminal_or_the_program(self):
         # The run starts as soon as the program is there and its banner waits for the

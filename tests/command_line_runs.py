@@ -94,6 +94,21 @@ class Options(unittest.TestCase):
                  write_error]
         self.assertEqual(statuses, given)
 
+    def test_help_names_the_years_the_program_takes(self):
+        usage = run("--help").stdout.decode().replace("\n", " ")
+        sentence = re.search(r"The year is (\d+) to (\d+), or two digits: (\d+) to (\d+) for "
+                             r"(\d+) to (\d+), (\d+) to (\d+) for (\d+) to (\d+)\.", usage)
+        self.assertIsNotNone(sentence, usage)
+        numbers = [int(number) for number in sentence.groups()]
+        ranges = [range(first, last + 1) for first, last in zip(numbers[::2], numbers[1::2])]
+        # Each end of each range, and the year just beyond it, which only another range
+        # may take.
+        for year in sorted({end + step for r in ranges for end, step in
+                            ((r[0], 0), (r[-1], 0), (r[0], -1), (r[-1], 1)) if end + step >= 0}):
+            with self.subTest(year=year):
+                taken = any(year in r for r in ranges)
+                self.assertEqual(run(f"15.05.{year}").returncode, 0 if taken else 65)
+
     def test_usage_errors(self):
         cases = [
             (["--bogus"], b"unknown option '--bogus'"),

@@ -6,7 +6,6 @@ Usage: screen_size_runs.py PATH-TO-PROGRAM
 """
 
 import os
-import pathlib
 import shutil
 import sys
 import time
@@ -14,10 +13,10 @@ import unittest
 
 import banner
 import texts
+from narrow_screen import assert_broken_at_blanks, reading_of
 from terminal_driver import TmuxScreen
 
 PROGRAM = None
-HERE = pathlib.Path(__file__).resolve().parent
 
 # Each edition's prompts, the transcript of a piped run with 15 5 1990, and its hint.
 EDITIONS = {
@@ -25,13 +24,6 @@ EDITIONS = {
     "cyrillic": (["--cyrillic"], texts.CYRILLIC_PROMPTS, "15-05-1990.cyrillic.txt",
                  texts.CYRILLIC_HINT.decode()),
 }
-
-
-def reading_of(transcript, prompts):
-    """The reading's lines in a piped run: what follows the banner, the prompts and the
-    two scrolls."""
-    whole = (HERE / "transcripts" / transcript).read_bytes()
-    return whole[banner.LENGTH + 2 * texts.SCROLL_LINES + len(prompts):].decode().splitlines()
 
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
@@ -58,25 +50,11 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
                 self.keys("Space")
                 self.wait_for(prompts.decode().split()[0])
                 self.keys("-l", "15 5 1990\r")
-                lines = self.reading_shown(hint)
-                expected = [line.rstrip() for line in reading_of(transcript, prompts)]
-                self.assertTrue(all(len(row) <= 38 for row in lines), lines)
-                # The rows are the reading's lines, each broken into whole words: a word
-                # cut at the edge would be two words here, and an empty row is none.
-                rows = iter(lines)
-                for line in expected:
-                    shown = []
-                    while len(shown) < len(line.split()):
-                        row = next(rows, None)
-                        self.assertTrue(row, f"{line!r} ends in {shown}: {lines}")
-                        shown += row.split()
-                    self.assertEqual(shown, line.split(), lines)
-                self.assertIsNone(next(rows, None), lines)
-                # Some of these lines are wider than the screen: the test must break some.
-                self.assertGreater(len(lines), len(expected))
+                assert_broken_at_blanks(self, self.reading_shown(hint),
+                                        reading_of(transcript, prompts), 38)
 
     def test_a_tall_screen_is_cleared_as_one_of_25_rows(self):
-        reading = [line.rstrip() for line in reading_of("15-05-1990.txt", texts.PROMPTS)]
+        reading = reading_of("15-05-1990.txt", texts.PROMPTS)
         for rows in (25, 50):
             with self.subTest(rows=rows):
                 self.start(80, rows)

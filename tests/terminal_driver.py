@@ -108,9 +108,11 @@ def launch(argv):
 
     def report_continued():
         if state["foreground"]:
-            # The program puts its raw mode back as it resumes; give it a moment to.
-            deadline = time.monotonic() + 3
-            while termios.tcgetattr(tty) == before and time.monotonic() < deadline:
+            # The report waits until the program is back where it waits, so that the two
+            # never write to the terminal at the same moment (a shell is quiet after `fg`).
+            deadline = time.monotonic() + 10
+            while (not back_asleep(pid, termios.tcgetattr(tty) != before)
+                   and time.monotonic() < deadline):
                 time.sleep(0.01)
         report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
 
@@ -337,8 +339,9 @@ def wait_until_raw(run):
         os.close(fd)
 
 
-# The system call numbers of poll and ppoll, where this machine is known.
-POLL, PPOLL = {"x86_64": (7, 271), "aarch64": (None, 73)}.get(platform.machine(), (None, None))
+# The system call numbers of read, poll and ppoll, where this machine is known.
+READ, POLL, PPOLL = {"x86_64": (0, 7, 271),
+                     "aarch64": (63, None, 73)}.get(platform.machine(), (None, None, None))
 
 
 def process_state(pid):
@@ -393,6 +396,16 @@ def wait_for_poll(pid, names, events, limit=10):
         if time.monotonic() > deadline:
             raise AssertionError(f"the process never waited for {names}: {state} {call}")
         time.sleep(0.01)
+
+
+def back_asleep(pid, raw):
+    """Whether a program just continued is back where it waits: at a pause, asleep in a
+    poll once it has put raw mode back (and with it its hint), at a prompt asleep in a
+    read; or stopped or ended again."""
+    state, call = process_state(pid)
+    if state in (None, "T", "Z", "X"):
+        return True
+    return call is not None and (call[0] == READ or raw and call[0] in (POLL, PPOLL))
 
 
 def wait_until_waiting(pid):

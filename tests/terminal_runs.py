@@ -6,6 +6,7 @@ ends. Usage: terminal_runs.py PATH-TO-PROGRAM
 
 import os
 import pty
+import select
 import signal
 import subprocess
 import sys
@@ -17,7 +18,7 @@ import unittest
 import banner
 import texts
 from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
-                             wait_for_end, wait_until_raw, wait_until_waiting)
+                             wait_for_end, wait_for_poll, wait_until_raw, wait_until_waiting)
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -317,6 +318,23 @@ class TerminalRuns(unittest.TestCase):
                         wait_until_waiting(run.pid)
                         os.kill(run.pid, signal.SIGTERM)
                         self.assertEqual(run.ending(), (f"signal={int(signal.SIGTERM)}", "kept"))
+
+    def test_a_stray_sigcont_at_a_prompt_asks_nothing_again(self):
+        # Ctrl+Z and `fg` at a prompt, which do ask again, are run by a real shell in
+        # job_control_runs.
+        run = self.reach_pause("first")
+        run.send(b" ")
+        run.expect(DAY)
+        self.wait_for_the_answer(run)
+        os.kill(run.pid, signal.SIGCONT)
+        run.send(b"15 5 1990\r")
+        self.assertNotIn(DAY, run.expect(LAST_VERDICT))
+        run.send(b" ")
+        self.assertEqual(run.ending(), ("exit=0", "kept"))
+
+    def wait_for_the_answer(self, run):
+        """Waits until the program sleeps until its terminal's standard input has a line."""
+        wait_for_poll(run.pid, (os.readlink(f"/proc/{run.child.pid}/fd/1"),), select.POLLIN)
 
     def test_a_background_job_leaves_the_shells_mode_alone(self):
         run = self.reach_pause("first")

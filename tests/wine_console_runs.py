@@ -16,6 +16,7 @@ import unittest
 
 import banner
 import texts
+from narrow_screen import assert_broken_at_blanks, reading_of
 
 # The Latin edition's bytes are compared: a Russian locale of the developer's must not
 # choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
@@ -218,6 +219,32 @@ class WineConsoleRuns(unittest.TestCase):
             with self.subTest(columns=columns), Console(columns) as console:
                 console.wait_until(lambda: shows_banner(console.screen()),
                                    "the 23 banner rows one below the other")
+
+    def test_a_narrow_console_breaks_the_reading_at_blanks(self):
+        # The console moves on at its edge by itself: a row that fills it gets no line end
+        # after it, which would leave an empty row.
+        for options, prompts, transcript, hint in (
+                ([], texts.PROMPTS, "15-05-1990.txt", texts.HINT.decode()),
+                (["--cyrillic"], texts.CYRILLIC_PROMPTS, "15-05-1990.cyrillic.txt",
+                 texts.CYRILLIC_HINT.decode())):
+            with self.subTest(options=options), Console(38, command=COMMAND + options) as console:
+                console.wait_for_text(hint)
+                console.press("Space")
+                # One answer at each prompt, each echoed by the console with its line end.
+                for answer, prompt in zip(("15", "5", "1990"), prompts.decode().split(". ")):
+                    console.wait_until(lambda: console.screen()[-2:] == [prompt + ".", ""],
+                                       repr(prompt))
+                    console.type(answer)
+                    console.press("Enter")
+                console.wait_until(lambda: console.screen()[-2:] == [hint, ""], "the last hint")
+                screen = console.screen()
+                answered = max(i for i, row in enumerate(screen) if row.endswith("1990"))
+                rows = screen[answered + 1:-2]
+                while rows and not rows[0]:
+                    rows.pop(0)
+                assert_broken_at_blanks(self, rows, reading_of(transcript, prompts), 38)
+                console.press("Space")
+                self.assertEqual(console.wait_for_end(), 0)
 
 
 if __name__ == "__main__":

@@ -20,6 +20,16 @@ std::int32_t ClampedDecimal::value(bool negative) const {
                                                         : signedValue);
 }
 
+std::optional<std::int32_t> parseDecimal(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  ClampedDecimal number;
+  for (const char c : digits) {
+    if (!isDecimalDigit(c)) return std::nullopt;
+    number.addDigit(c);
+  }
+  return number.value();
+}
+
 std::string_view formatDecimal(std::int32_t value, DecimalBuffer& buffer) {
   // Digits from the right end backwards, in 64 bits so that the lowest value negates.
   std::int64_t magnitude = value < 0 ? -std::int64_t{value} : std::int64_t{value};

@@ -1,8 +1,8 @@
 // ESLint for the page's own JavaScript (tools/static_checks.sh runs it): the recommended
-// rules, no more. page.js is an ES module in the browser; a service worker gets the names
-// the build writes before its code; minify_css.js is a step of the build, run by node;
-// unused_runtime.js is a library that emscripten's linker reads, with the linker's own
-// names in scope.
+// rules, no more. page.js is an ES module in the browser, first_screen.js a script inline
+// in its page; a service worker gets the names the build writes before its code;
+// minify_css.js and build_index.js are steps of the build, run by node; unused_runtime.js
+// is a library that emscripten's linker reads, with the linker's own names in scope.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -21,7 +21,11 @@ export default [
     },
   },
   {
-    files: ['minify_css.js'],
+    files: ['first_screen.js'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: globals.browser },
+  },
+  {
+    files: ['minify_css.js', 'build_index.js'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'commonjs', globals: globals.node },
   },
   {

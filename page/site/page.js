@@ -1,9 +1,21 @@
 // The page's glue: an xterm, and the program compiled to WebAssembly, with bytes passed
 // between them. What the program does with them is decided in the program; the page only
-// fits the terminal to the screen and offers what comes after a run.
+// fits the terminal to the screen and offers what comes after a run. The script inline in
+// index.html came first: it drew the banner, kept the keys, and holds the edition and the
+// page's words; it is `page` here.
 
-// Why the page cannot run the program, in words for the player.
-class LoadFailure extends Error {}
+const page = window.fortunePage;
+page.started = true;
+const words = () => page.words();
+
+// Why the page cannot run the program, in words for the player: a function of the words
+// of the edition, which may change before it is shown.
+class LoadFailure extends Error {
+  constructor(say) {
+    super('the program cannot run');
+    this.say = say;
+  }
+}
 
 // The wasm is compiled once; every run instantiates it afresh, with fresh state. A server
 // that does not say application/wasm still gets it compiled, just not while it arrives.
@@ -13,10 +25,10 @@ async function compileProgram(again = false) {
   try {
     response = await fetch('fortune-teller.wasm', again ? { cache: 'reload' } : {});
   } catch {
-    throw new LoadFailure('The program could not be fetched: the network is not there.');
+    throw new LoadFailure((w) => w.noNetwork);
   }
   if (!response.ok) {
-    throw new LoadFailure(`The program could not be fetched (error ${response.status}).`);
+    throw new LoadFailure((w) => w.httpError(response.status));
   }
   try {
     if (response.headers.get('Content-Type') === 'application/wasm') {
@@ -24,15 +36,12 @@ async function compileProgram(again = false) {
     }
     return await WebAssembly.compile(await response.arrayBuffer());
   } catch {
-    throw new LoadFailure('The program arrived damaged or incomplete.');
+    throw new LoadFailure((w) => w.damaged);
   }
 }
 
 function pageNotWhole() {
-  document.getElementById('failure-text').textContent =
-    'The page could not be loaded whole. Reload it to try again.';
-  document.getElementById('failure').hidden = false;
-  document.getElementById('retry').hidden = true;
+  page.notWhole();
   return new Promise(() => {}); // nothing more can run
 }
 
@@ -50,15 +59,11 @@ const { default: createFortuneTeller } = await import('./fortune-teller.js').cat
 // The banner is a picture 80 columns wide: it is scaled to fit. Lines of text after it
 // keep 80 by 25 where that leaves a font of at least TEXT_FONT_LEAST (a desktop window);
 // on a narrower screen they get TEXT_FONT and as many columns and rows as fit, at most
-// 80 columns, which the program's texts are made for.
-const PICTURE = { columns: 80, rows: 25 };
+// 80 columns, which the program's texts are made for. The sums of a cell's size and of
+// the font that fits are the inline script's, which sized the banner in the first paint.
+const { PICTURE, FONT, SMALLEST_FONT, cellAt, fontToFit } = page;
 const TEXT_FONT_LEAST = 14;
 const TEXT_FONT = 16;
-const FONT = 'monospace';
-const SMALLEST_FONT = 4;
-const MARGIN = 8;
-const metrics = (typeof OffscreenCanvas === 'function'
-  ? new OffscreenCanvas(1, 1) : document.createElement('canvas')).getContext('2d');
 
 const box = document.getElementById('terminal');
 const controls = document.getElementById('controls');
@@ -78,49 +83,16 @@ let showingText = false;
 // The space the terminal's text may take: the visible part of the window, less the bar
 // under it and xterm's scroll bar beside it; a phone's keyboard takes its part away.
 function room() {
-  const view = window.visualViewport;
-  const height = view ? view.height * view.scale : window.innerHeight;
-  return {
-    width: document.documentElement.clientWidth - MARGIN - scrollBarWidth(),
-    height: height - controls.offsetHeight - MARGIN,
-  };
+  return page.room(scrollBarWidth());
 }
 
 function scrollBarWidth() {
-  return box.querySelector('.scrollbar.vertical')?.offsetWidth || 14;
+  return box.querySelector('.scrollbar.vertical')?.offsetWidth || page.SCROLL_BAR;
 }
 
 // The scroll bar stands beside the text rather than over its last column.
 function makeRoomForScrollBar() {
   box.style.width = `${screenBox().width + scrollBarWidth()}px`;
-}
-
-// A cell's size at a font size, found as xterm finds it (the font's box for a 'W'), so
-// that the page can choose the font before the terminal opens and without a trial.
-function cellAt(size) {
-  metrics.font = `${size}px ${FONT}`;
-  const letter = metrics.measureText('W');
-  const ratio = window.devicePixelRatio || 1;
-  // A browser without the font's box gets the usual line height of a monospace font.
-  const fontBox = letter.fontBoundingBoxAscent + letter.fontBoundingBoxDescent;
-  const height = Math.ceil((Number.isFinite(fontBox) ? fontBox : size * 1.2) * ratio);
-  return { width: letter.width, height: height / ratio };
-}
-
-// The largest font, in half pixels, at which a grid fits the space.
-function fontToFit(columns, rows, space) {
-  const unit = cellAt(100);
-  let size = Math.floor(Math.min(space.width / (columns * unit.width / 100),
-    space.height / (rows * unit.height / 100)) * 2) / 2;
-  for (; size > SMALLEST_FONT; size -= 0.5) {
-    const cell = cellAt(size);
-    if (cell.width * columns <= space.width && cell.height * rows <= space.height) break;
-  }
-  return Math.max(SMALLEST_FONT, size);
-}
-
-function firstFontGuess() {
-  return fontToFit(PICTURE.columns, PICTURE.rows, room());
 }
 
 function screenBox() {
@@ -144,7 +116,7 @@ function fitGrid(columns, rows, space) {
 
 function fitReadableText(space) {
   setFont(TEXT_FONT);
-  const cell = cellAt(TEXT_FONT);
+  const cell = cellAt(TEXT_FONT, PICTURE.columns, PICTURE.rows);
   const columns = Math.min(PICTURE.columns, Math.max(10, Math.floor(space.width / cell.width)));
   const rows = Math.max(3, Math.floor(space.height / cell.height));
   if (term.cols !== columns || term.rows !== rows) term.resize(columns, rows);
@@ -186,6 +158,8 @@ async function textBegins() {
       // From here on a screen reader reads what is written; the banner was one description.
       term.options.screenReaderMode = true;
       pictureNote.textContent = '';
+      if (statusLine.textContent === words().tap) say('');
+      enterButton.hidden = !page.touch;
       resolve();
     });
   });
@@ -196,49 +170,57 @@ async function textBegins() {
 const pictureNote = document.getElementById('picture-note');
 const playButton = document.getElementById('play');
 const shareButton = document.getElementById('share');
+const enterButton = document.getElementById('enter');
 const statusLine = document.getElementById('status');
 const failure = document.getElementById('failure');
 const failureText = document.getElementById('failure-text');
 const retryButton = document.getElementById('retry');
 
-function say(text) {
-  statusLine.textContent = text;
-}
+const say = page.say;
 
 function describeBanner() {
-  if (showingText || pictureNote.textContent) return;
-  pictureNote.textContent = 'A title picture drawn in asterisks: the fortune-teller, '
-    + `version ${contract.version}. Press any key.`;
+  if (!showingText && !pictureNote.textContent) {
+    pictureNote.textContent = page.bannerNote(contract.version);
+  }
 }
 
 function offerAfterRun(fragment, linked) {
-  playButton.textContent = fragment ? 'Play' : 'Play again';
+  playButton.textContent = fragment ? words().play : words().playAgain;
   playButton.hidden = false;
   shareButton.hidden = !linked;
+  enterButton.hidden = true;
 }
 
 function hideOffers() {
   playButton.hidden = true;
   shareButton.hidden = true;
-  say('');
+  enterButton.hidden = true;
 }
 
-// The system's share sheet where there is one; elsewhere the link goes to the clipboard.
+// The system's share sheet where there is one; elsewhere, or where the sheet is refused,
+// the link goes to the clipboard; where that fails too, the link is shown to copy by hand.
+// The reader who closes the sheet has chosen: nothing more happens then.
 async function share() {
   const url = location.href;
   if (navigator.share) {
     try {
-      await navigator.share({ title: document.title, url });
-    } catch {
-      // Closing the share sheet is no failure.
+      await navigator.share({ title: document.title, text: readingNote, url });
+      return;
+    } catch (error) {
+      if (error.name === 'AbortError') return;
     }
+    await copyLink(url, words().sharedNot);
     return;
   }
+  await copyLink(url, words().linkCopied);
+}
+
+async function copyLink(url, note) {
   try {
     await navigator.clipboard.writeText(url);
-    say('Link copied.');
+    say(note);
   } catch {
-    say(`Copy this link: ${url}`);
+    say(words().copyThis(url));
   }
 }
 
@@ -257,42 +239,11 @@ function hideFailure() {
   controls.hidden = false;
 }
 
-// ---- The edition: Cyrillic or Latin letters, for the next run ------------------------
+// ---- The edition: Cyrillic or Latin letters ------------------------------------------
 
-// The reader's own choice, remembered; else Russian first among the browser's languages.
-const EDITION_KEY = 'fortune-teller-edition';
-function edition() {
-  let chosen = null;
-  try {
-    chosen = localStorage.getItem(EDITION_KEY);
-  } catch {
-    // Storage may be off for the page; the languages still choose.
-  }
-  const { latin, cyrillic } = contract.editions;
-  if (chosen === cyrillic || chosen === latin) return chosen;
-  const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-  return first.toLowerCase().split('-')[0] === 'ru' ? cyrillic : latin;
-}
-
-const editionButtons = document.querySelectorAll('#edition button');
-function showEdition() {
-  if (!contract) return; // the editions' names come with the first run
-  const current = edition();
-  for (const button of editionButtons) {
-    button.setAttribute('aria-pressed', String(button.dataset.edition === current));
-  }
-}
-for (const button of editionButtons) {
-  button.addEventListener('click', () => {
-    try {
-      localStorage.setItem(EDITION_KEY, button.dataset.edition);
-    } catch {
-      // Not remembered, then.
-    }
-    showEdition();
-    term?.focus();
-  });
-}
+// The inline script holds the choice; a new one starts the run again in it at once, or
+// shows the link's reading again in it.
+page.onEdition = () => play(location.hash.slice(1));
 
 // ---- One run of the program ----------------------------------------------------------
 
@@ -301,6 +252,8 @@ for (const button of editionButtons) {
 let contract = null;
 
 let current = null;
+// The date of the reading on show, in words, for the page and for its share.
+let readingNote = '';
 
 // What was typed for one run, oldest first, and the run's wait for more. Once the run
 // has ended it takes nothing more.
@@ -328,7 +281,8 @@ class Channel {
     if (this.head === this.queue.length) return contract.noInput;
     const code = this.queue[this.head++];
     if (this.head === this.queue.length) this.discard();
-    return code;
+    // A tap kept before the program was there.
+    return code === page.TAPPED ? contract.tap : code;
   }
 
   wait(ms) {
@@ -356,10 +310,13 @@ class Channel {
   }
 }
 
-function startRun() {
+function startRun(first) {
   hideOffers();
   hideFailure();
-  pictureNote.textContent = '';
+  // The first run's banner is described already, since the first paint.
+  if (!first) pictureNote.textContent = '';
+  page.sayHowToBegin();
+  readingNote = '';
   showingText = false;
   // A run that starts before the terminal has opened leaves it to open with its own output.
   if (!opening) {
@@ -374,7 +331,9 @@ function startRun() {
 }
 
 function play(fragment) {
-  startRun();
+  // A page that could not load whole runs nothing: its message stays.
+  if (page.broken) return;
+  startRun(current === null && !term);
   const channel = new Channel();
   current = channel;
   const live = () => current === channel;
@@ -382,10 +341,10 @@ function play(fragment) {
   const fail = (message) => live() && showFailure(message);
   createFortuneTeller({
     arguments: [fragment],
+    // The edition is the inline script's, whose buttons carry the editions' own names.
     pageStarts: (given) => {
       contract = given;
-      showEdition();
-      return edition();
+      return page.edition();
     },
     takeInput: () => channel.take(),
     waitInput: (ms) => channel.wait(ms),
@@ -394,39 +353,41 @@ function play(fragment) {
     terminalRows: () => (term ? term.rows : PICTURE.rows),
     writeOutput: (bytes) => {
       if (!live()) return;
-      keepForOffline();
       describeBanner();
       showOutput(bytes);
     },
     textBegins: () => (live() ? textBegins() : undefined),
-    linkHoldsNoDate: () => live() && say('This link holds no date: here is the game.'),
+    linkHoldsNoDate: () => live() && say(words().noDate),
     showLink: (link) => {
       if (!live()) return;
       linked = true;
-      history.replaceState(null, '', `#${link}`);
+      history.replaceState(history.state, '', `#${link}`);
+      // Outside the program's own output: whoever opens the link sees which date it reads.
+      readingNote = words().readingFor(link);
+      say(readingNote);
     },
     runEnded: () => {
       if (!live()) return;
       channel.close();
       offerAfterRun(fragment, linked);
     },
-    printErr: () => fail('The program stopped with an error.'),
+    printErr: () => fail(words().stopped),
     instantiateWasm: (imports, done) => {
       wasm
         .then((module) => WebAssembly.instantiate(module, imports))
         .then((instance) => done(instance))
-        .catch((error) => fail(error instanceof LoadFailure ? error.message
-          : 'The program could not be started.'));
+        .catch((error) => fail(error instanceof LoadFailure ? error.say(words())
+          : words().notStarted));
       return {};
     },
-  }).catch(() => fail('The program could not be started.'));
+  }).catch(() => fail(words().notStarted));
 }
 
 // A fault in the program while it runs comes back through a promise nobody waits on.
 window.addEventListener('unhandledrejection', (event) => {
   if (!current) return;
   event.preventDefault();
-  showFailure('The program stopped with an error.');
+  showFailure(words().stopped);
 });
 
 // ---- The page's events ---------------------------------------------------------------
@@ -434,10 +395,15 @@ window.addEventListener('unhandledrejection', (event) => {
 function listen() {
   playButton.addEventListener('click', () => {
     // A game has no link of its own: the address shows one once a date is accepted.
-    history.replaceState(null, '', location.pathname + location.search);
+    history.replaceState(history.state, '', location.pathname + location.search);
     play('');
   });
   shareButton.addEventListener('click', share);
+  // A phone's keyboard for digits may have no Enter: the page has one.
+  enterButton.addEventListener('click', () => {
+    current?.push([13]);
+    term?.focus();
+  });
   retryButton.addEventListener('click', retry);
   // A link typed or pasted into the address bar of the open page.
   window.addEventListener('hashchange', () => play(location.hash.slice(1)));
@@ -449,8 +415,9 @@ function retry() {
   play(location.hash.slice(1));
 }
 
-// Once a run has started, the service worker keeps the site for offline visits: not
-// earlier, which would compete with the first load, nor for a program that cannot start.
+// Once the terminal has opened for a run, the service worker keeps the site for offline
+// visits: not earlier, which would compete with the first load, nor for a program or an
+// xterm that cannot start, which it would keep as they came.
 let keeping = false;
 function keepForOffline() {
   if (keeping || !('serviceWorker' in navigator)) return;
@@ -473,7 +440,6 @@ function setUpTerminal(Terminal, fontSize) {
     fontFamily: FONT,
     fontSize,
   });
-  const encoder = new TextEncoder();
   term.onData((data) => current && current.push(encoder.encode(data)));
   if (waitingOutput.length > 0) openWithOutput();
   else if (openForText) openTerminal();
@@ -498,9 +464,46 @@ function openWithOutput() {
   term.write('', openTerminal);
 }
 
+// Text that comes with no key (a phone's keyboard, an IME's last word, an emoji panel)
+// arrives as an input event alone, which xterm passes on only while its screen reader mode
+// is off: with it on, the page passes it on in xterm's stead.
+function takeTextWithoutKeys(area) {
+  let keyDown = false;
+  area.addEventListener('keydown', () => {
+    keyDown = true;
+  });
+  area.addEventListener('keyup', () => {
+    keyDown = false;
+  });
+  area.addEventListener('input', (event) => {
+    if (term.options.screenReaderMode && event.inputType === 'insertText' && event.data
+        && !keyDown && current) {
+      current.push(encoder.encode(event.data));
+      area.value = '';
+    }
+  });
+  // xterm reads a composition's text from where the text area's text ended as it began:
+  // text left in it by an input event alone, with the cursor before it, would be read
+  // instead. A composition starts in an empty text area.
+  area.addEventListener('compositionstart', () => {
+    area.value = '';
+  }, true);
+  // Answers are numbers: a phone offers its digits first, and Enter with them.
+  area.setAttribute('inputmode', 'numeric');
+  area.setAttribute('enterkeyhint', 'enter');
+}
+
 function openTerminal() {
   opening = true;
+  // xterm takes the keys from here; the banner drawn in the first paint goes in the frame
+  // that xterm draws its own.
+  page.stopKeeping();
+  const drawn = term.onRender(() => {
+    drawn.dispose();
+    page.takeOver();
+  });
   term.open(box);
+  takeTextWithoutKeys(term.textarea);
   box.addEventListener('click', () => {
     term.focus();
     if (current && !term.hasSelection()) current.push([contract.tap]);
@@ -508,10 +511,14 @@ function openTerminal() {
   fit();
   if (!box.hidden) term.focus();
   markOpen();
+  keepForOffline();
 }
 
+const encoder = new TextEncoder();
 listen();
 play(location.hash.slice(1));
-// The font is chosen while the page still waits, for xterm or for the program.
-const fontSize = firstFontGuess();
-xterm.then(({ Terminal }) => setUpTerminal(Terminal, fontSize), pageNotWhole);
+// Whatever was typed or tapped since the first paint, and all that follows until xterm
+// takes over, goes to the run.
+page.takeKeys((codes) => current?.push(codes));
+// The font was chosen in the first paint, for the banner drawn there.
+xterm.then(({ Terminal }) => setUpTerminal(Terminal, page.fontSize), pageNotWhole);

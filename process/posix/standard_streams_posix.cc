@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "process/posix/stop_watch.h"
 #include "process/standard_streams.h"
 #include "text/utf8.h"
 
@@ -43,6 +44,10 @@ class InputBytes final : public ByteSource {
     if (next_ < end_) return static_cast<unsigned char>(buffer_[next_]);
     if (error_ != 0) return kEnd;
     for (;;) {
+      if (listener_ != nullptr && fromTerminal() && waitWatchingStops(STDIN_FILENO)) {
+        listener_->resumed();
+        continue;
+      }
       const ssize_t got = read(STDIN_FILENO, buffer_, sizeof buffer_);
       if (got > 0) {
         next_ = 0;
@@ -70,9 +75,10 @@ class InputBytes final : public ByteSource {
   // from a file or a pipe, which no terminal shows.
   bool waiting() override {
     if (next_ < end_) return true;
-    if (fromTerminal_ < 0) fromTerminal_ = isatty(STDIN_FILENO) ? 1 : 0;
-    return fromTerminal_ == 0;
+    return !fromTerminal();
   }
+
+  void setResumeListener(ResumeListener* listener) override { listener_ = listener; }
 
   int error() const { return error_; }
 
@@ -82,6 +88,12 @@ class InputBytes final : public ByteSource {
   std::size_t end_ = 0;
   int error_ = 0;
   int fromTerminal_ = -1;  // not yet known
+  ResumeListener* listener_ = nullptr;
+
+  bool fromTerminal() {
+    if (fromTerminal_ < 0) fromTerminal_ = isatty(STDIN_FILENO) ? 1 : 0;
+    return fromTerminal_ == 1;
+  }
 };
 
 // A character set's name without case, '-' or '_', so that the spellings of one system

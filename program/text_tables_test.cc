@@ -1,8 +1,9 @@
-// Every row of every text table, as the program writes it in both editions, against a
-// transcript that was read once, line by line, against the tables' source text. Any change
-// to a text, a blank, a date or a row's place shows up here as a differing line. The
-// transcript's two halves, line for line, are what tests/cyrillic_spelling.py and
-// tests/cyrillic_dictionary.py read.
+// Every row of every text table, as the whole program writes it in both editions (the
+// tables, the remarks, the dialogue and the pauses' hint), against a transcript that was
+// read once, line by line, against the tables' source text. Any change to a text, a blank,
+// a date or a row's place shows up here as a differing line. The transcript's two halves,
+// line for line, are what tests/cyrillic_spelling.py and tests/cyrillic_dictionary.py
+// read.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "fortune/date_rules.h"
 #include "fortune/flattering_reading.h"
 #include "fortune/test_dates.h"
+#include "fortune/verdict_tables.h"
 #include "fortune/verdicts.h"
 #include "program/run_program.h"
 
@@ -96,7 +98,7 @@ std::string everyRow(Edition edition) {
   }
 
   text += "== Nationality line of every row\n";
-  for (int row = 3; row <= 50; ++row) {
+  for (int row = kFirstNationalityRow; row <= kLastNationalityRow; ++row) {
     text += "-- " + std::to_string(row) + "\n";
     text += verdictLines(edition, {9, 9, 9, 9, row, 0}, 4, 1);
   }

@@ -1,0 +1,337 @@
+// The page before its modules: index.html carries this inline, after the first screen, so
+// that it runs in the page's first bytes. It sizes the banner as the terminal will be,
+// so that xterm takes over with no visible change; keeps every key and tap until the run
+// takes them; holds the edition and the page's words in it; and shows a plain message
+// with a way to try again when the page's modules cannot run. page.js reads all of it
+// from window.fortunePage.
+(() => {
+  // ---- The page's words, in each edition's language ----------------------------------
+
+  const WORDS = {
+    latin: {
+      lang: 'en',
+      terminal: "The fortune-teller's terminal",
+      editions: 'The letters of the game',
+      banner: (version) => `A title picture drawn in asterisks: the fortune-teller, version ${version}. Press any key.`,
+      tap: 'A tap on the picture starts the game and brings up the keyboard.',
+      play: 'Play',
+      playAgain: 'Play again',
+      share: 'Share',
+      enter: 'Enter',
+      retry: 'Try again',
+      linkCopied: 'Link copied.',
+      sharedNot: 'The link could not be shared, so it was copied.',
+      copyThis: (url) => `Copy this link: ${url}`,
+      noDate: 'This link holds no date: here is the game.',
+      readingFor: (date) => `The reading for the date of birth ${date}.`,
+      notWhole: 'The page could not be loaded whole.',
+      noNetwork: 'The program could not be fetched: the network is not there.',
+      httpError: (status) => `The program could not be fetched (error ${status}).`,
+      damaged: 'The program arrived damaged or incomplete.',
+      stopped: 'The program stopped with an error.',
+      notStarted: 'The program could not be started.',
+    },
+    cyrillic: {
+      lang: 'ru',
+      terminal: 'Терминал гадалки',
+      editions: 'Буквы игры',
+      banner: (version) => `Заставка из звёздочек: гадалка, версия ${version}. Нажмите любую клавишу.`,
+      tap: 'Коснитесь картинки: игра начнётся, и появится клавиатура.',
+      play: 'Играть',
+      playAgain: 'Ещё раз',
+      share: 'Поделиться',
+      enter: 'Ввод',
+      retry: 'Попробовать снова',
+      linkCopied: 'Ссылка скопирована.',
+      sharedNot: 'Поделиться ссылкой не вышло, поэтому она скопирована.',
+      copyThis: (url) => `Скопируйте ссылку: ${url}`,
+      noDate: 'В ссылке нет даты: вот игра.',
+      readingFor: (date) => `Предсказание для даты рождения ${date}.`,
+      notWhole: 'Страница загрузилась не целиком.',
+      noNetwork: 'Программу не удалось загрузить: нет сети.',
+      httpError: (status) => `Программу не удалось загрузить (ошибка ${status}).`,
+      damaged: 'Программа пришла повреждённой или не целиком.',
+      stopped: 'Программа остановилась с ошибкой.',
+      notStarted: 'Программу не удалось запустить.',
+    },
+  };
+
+  const byId = (id) => document.getElementById(id);
+  const box = byId('terminal');
+  const controls = byId('controls');
+  const firstScreen = byId('first-screen');
+  const status = byId('status');
+  const editionButtons = document.querySelectorAll('#edition button');
+
+  // ---- The edition: the reader's choice, else Russian first among the languages --------
+
+  // The choice is kept with the page's place in the history too, so that it holds for the
+  // visit, reloads included, where the browser keeps no storage for the site.
+  const STORED = 'fortune-teller-edition';
+  const known = (name) => (name in WORDS ? name : null);
+  function firstEdition() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem(STORED);
+    } catch {
+      // Storage may be off for the site; the visit's choice and the languages still choose.
+    }
+    const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    return known(history.state?.edition) || known(stored)
+      || (language.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'latin');
+  }
+  let edition = firstEdition();
+  const words = () => WORDS[edition];
+  // The version, as the banner itself gives it.
+  const version = /v (\d[\d.]*)/.exec(firstScreen.textContent)?.[1] ?? '';
+
+  function showWords() {
+    const w = words();
+    document.documentElement.lang = w.lang;
+    box.setAttribute('aria-label', w.terminal);
+    byId('edition').setAttribute('aria-label', w.editions);
+    byId('share').textContent = w.share;
+    byId('enter').textContent = w.enter;
+    byId('retry').textContent = w.retry;
+    for (const button of editionButtons) {
+      button.setAttribute('aria-pressed', String(button.dataset.edition === edition));
+    }
+    const hint = byId('first-hint');
+    if (hint) hint.textContent = hint.dataset[edition];
+  }
+
+  const page = {
+    words,
+    // The program gives the version too, once it runs.
+    bannerNote: (given = version) => words().banner(given),
+    edition: () => edition,
+    // Called with each new choice, once page.js is there to start the run again.
+    onEdition: null,
+  };
+  for (const button of editionButtons) {
+    button.addEventListener('click', () => {
+      edition = button.dataset.edition;
+      history.replaceState({ ...history.state, edition }, '');
+      try {
+        localStorage.setItem(STORED, edition);
+      } catch {
+        // Kept for the visit, then.
+      }
+      showWords();
+      page.onEdition?.();
+    });
+  }
+
+  // ---- The terminal's size: the sums xterm makes, made before it is there ------------
+
+  // The banner is a picture 80 by 25 cells, scaled to fit; a cell is what xterm's DOM
+  // renderer makes of the font's box for a 'W', rounded to the screen's device pixels.
+  const PICTURE = { columns: 80, rows: 25 };
+  const FONT = 'monospace';
+  const SMALLEST_FONT = 4;
+  const MARGIN = 8;
+  // Beside the rows: xterm's scroll bar, and the terminal's own padding above them.
+  const SCROLL_BAR = 14;
+  const metrics = (typeof OffscreenCanvas === 'function'
+    ? new OffscreenCanvas(1, 1) : document.createElement('canvas')).getContext('2d');
+
+  // The size of a cell at a font size, and of the grid of `columns` by `rows` of them.
+  function cellAt(size, columns = 1, rows = 1) {
+    metrics.font = `${size}px ${FONT}`;
+    const letter = metrics.measureText('W');
+    const ratio = window.devicePixelRatio || 1;
+    // A browser without the font's box gets the usual line height of a monospace font.
+    const fontBox = letter.fontBoundingBoxAscent + letter.fontBoundingBoxDescent;
+    const height = Math.ceil((Number.isFinite(fontBox) ? fontBox : size * 1.2) * ratio);
+    const gridWidth = Math.round(letter.width * columns);
+    const gridHeight = Math.round(height * rows / ratio);
+    return {
+      width: gridWidth / columns,
+      height: gridHeight / rows,
+      gridWidth,
+      gridHeight,
+    };
+  }
+
+  // The space the terminal's text may take: the visible part of the window, less the bar
+  // under it and the scroll bar beside it; a phone's keyboard takes its part away.
+  function room(scrollBar = SCROLL_BAR) {
+    const view = window.visualViewport;
+    const height = view ? view.height * view.scale : window.innerHeight;
+    return {
+      width: document.documentElement.clientWidth - MARGIN - scrollBar,
+      height: height - controls.offsetHeight - MARGIN,
+    };
+  }
+
+  // The largest font, in half pixels, at which a grid fits the space.
+  function fontToFit(columns, rows, space) {
+    const unit = cellAt(100);
+    let size = Math.floor(Math.min(space.width / (columns * unit.width / 100),
+      space.height / (rows * unit.height / 100)) * 2) / 2;
+    for (; size > SMALLEST_FONT; size -= 0.5) {
+      const grid = cellAt(size, columns, rows);
+      if (grid.gridWidth <= space.width && grid.gridHeight <= space.height) break;
+    }
+    return Math.max(SMALLEST_FONT, size);
+  }
+
+  Object.assign(page, { PICTURE, FONT, SMALLEST_FONT, SCROLL_BAR, cellAt, room, fontToFit });
+  page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows, room());
+
+  // The banner drawn as xterm will draw it: rows of the cell's height, letters a cell
+  // apart, in the terminal's box at the width and height the terminal will take. A link's
+  // reading never shows it.
+  function drawFirstScreen() {
+    if (location.hash.length > 1) {
+      firstScreen?.remove();
+      return;
+    }
+    const cell = cellAt(page.fontSize, PICTURE.columns, PICTURE.rows);
+    firstScreen.style.fontSize = `${page.fontSize}px`;
+    firstScreen.hidden = false;
+    // xterm spaces the letters by what is left of a cell after a 'W', which it measures as
+    // the whole pixels that 32 of them take on the page.
+    const sample = document.createElement('span');
+    sample.style.cssText = 'position: absolute; visibility: hidden; line-height: normal';
+    sample.textContent = 'W'.repeat(32);
+    firstScreen.append(sample);
+    const letter = sample.offsetWidth / 32;
+    sample.remove();
+    firstScreen.style.letterSpacing = `${cell.width - letter}px`;
+    firstScreen.style.lineHeight = `${cell.height}px`;
+    for (const row of firstScreen.children) {
+      row.style.height = `${cell.height}px`;
+      row.style.width = `${cell.gridWidth}px`;
+    }
+    box.style.width = `${cell.gridWidth + SCROLL_BAR}px`;
+    box.style.height = `${cell.gridHeight}px`;
+    // The picture is heard as one description, from the first paint on.
+    byId('picture-note').textContent = page.bannerNote();
+  }
+
+  // Once xterm has drawn its first frame: the first screen goes, in the same frame.
+  page.takeOver = () => {
+    firstScreen?.remove();
+    box.style.height = '';
+  };
+
+  // ---- Keys and taps, kept until the run takes them ----------------------------------
+
+  // As xterm sends them: text in UTF-8, Enter as CR, Backspace as DEL, Ctrl with a letter
+  // as its control code, the arrows as their escape sequences; and a tap as TAPPED, which
+  // the run turns into the program's own code for a tap.
+  const TAPPED = 'tap';
+  page.TAPPED = TAPPED;
+  const KEYS = {
+    Enter: [13], Backspace: [127], Tab: [9], Escape: [27],
+    ArrowUp: [27, 91, 65], ArrowDown: [27, 91, 66], ArrowRight: [27, 91, 67], ArrowLeft: [27, 91, 68],
+  };
+  const encoder = new TextEncoder();
+  const kept = [];
+  let taker = null;
+  const keep = (codes) => (taker ? taker(codes) : kept.push(...codes));
+  // The phone's keyboard comes up for a text field: this one takes the keys until xterm's
+  // own takes over.
+  const field = byId('keeper');
+
+  function onKey(event) {
+    if (event.defaultPrevented || event.target.closest?.('button, .xterm')) return;
+    let codes = KEYS[event.key];
+    if (!codes && event.ctrlKey && !event.altKey && !event.metaKey && /^[a-z]$/i.test(event.key)) {
+      codes = [event.key.toLowerCase().charCodeAt(0) - 96];
+    } else if (!codes && [...event.key].length === 1 && !event.ctrlKey && !event.metaKey
+        && !event.altKey && event.target !== field) {
+      codes = encoder.encode(event.key);
+    }
+    if (!codes) return;
+    event.preventDefault();
+    keep(codes);
+  }
+
+  function onInput(event) {
+    if (event.isComposing) return;
+    if (event.inputType === 'insertLineBreak') keep(KEYS.Enter);
+    else if (event.inputType === 'deleteContentBackward') keep(KEYS.Backspace);
+    else if (event.data) keep(encoder.encode(event.data));
+    field.value = '';
+  }
+
+  function onComposed(event) {
+    if (event.data) keep(encoder.encode(event.data));
+    field.value = '';
+  }
+
+  function onTap(event) {
+    if (event.target.closest('button')) return;
+    field.focus({ preventScroll: true });
+    keep([TAPPED]);
+  }
+
+  document.addEventListener('keydown', onKey);
+  field.addEventListener('input', onInput);
+  field.addEventListener('compositionend', onComposed);
+  box.addEventListener('click', onTap);
+
+  // The run takes what was kept, and everything after it as it comes.
+  page.takeKeys = (take) => {
+    taker = take;
+    if (kept.length) take(kept.splice(0));
+  };
+  // From here on xterm takes the keys itself; whatever comes before then still counts.
+  page.stopKeeping = () => {
+    document.removeEventListener('keydown', onKey);
+    field.removeEventListener('input', onInput);
+    field.removeEventListener('compositionend', onComposed);
+    box.removeEventListener('click', onTap);
+    field.remove();
+  };
+
+  // ---- Where there is no keyboard, the page says how to begin ------------------------
+
+  page.touch = matchMedia('(hover: none) and (pointer: coarse)').matches;
+  page.say = (text) => {
+    status.textContent = text;
+  };
+  page.sayHowToBegin = () => page.say(page.touch && location.hash.length <= 1 ? words().tap : '');
+
+  // ---- A page that cannot run: a plain message and a way to try again ----------------
+
+  // Trying again asks the server anew for every file the page loads, not the browser's
+  // copies of a broken one, then loads the page again.
+  function tryAgain() {
+    const files = [...document.querySelectorAll('script[src], link[rel=modulepreload]')]
+      .map((element) => element.src || element.href);
+    Promise.allSettled(files.map((file) => fetch(file, { cache: 'reload' })))
+      .then(() => location.reload());
+  }
+
+  page.notWhole = () => {
+    if (page.broken) return;
+    page.broken = true;
+    box.hidden = true;
+    controls.hidden = true;
+    byId('failure-text').textContent = words().notWhole;
+    const retry = byId('retry');
+    // The button no longer starts a run: the page's script may be there, its parts not.
+    const fresh = retry.cloneNode(true);
+    fresh.addEventListener('click', tryAgain);
+    retry.replaceWith(fresh);
+    byId('failure').hidden = false;
+    fresh.focus();
+  };
+
+  // A module that is missing, cut short or fails as it starts. After page.js has begun,
+  // what goes wrong is the page's own to show.
+  window.addEventListener('error', (event) => {
+    const source = event.target;
+    const failedFile = source instanceof HTMLScriptElement
+      || (source instanceof HTMLLinkElement && source.rel === 'modulepreload');
+    if (failedFile || (source === window && !page.started)) page.notWhole();
+  }, true);
+
+  window.fortunePage = page;
+  showWords();
+  drawFirstScreen();
+  page.sayHowToBegin();
+})();

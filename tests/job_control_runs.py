@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Runs the built program as a job of a real shell, bash in tmux: after Ctrl+Z and `fg` at
+a prompt, which drop what was typed of the answer, the prompt is written again on a line of
+its own, and the answer typed then is the one read.
+Usage: job_control_runs.py PATH-TO-PROGRAM
+"""
+
+import os
+import select
+import shutil
+import sys
+import time
+import unittest
+
+import texts
+from terminal_driver import TmuxScreen, wait_for_poll
+
+# The Latin edition's bytes are compared: a Russian locale must not choose the Cyrillic one.
+os.environ["LC_ALL"] = "C.UTF-8"
+
+PROGRAM = None
+SHELL_PROMPT = "$ "
+
+
+@unittest.skipUnless(shutil.which("tmux") and shutil.which("bash"), "needs tmux and bash")
+class JobControlRuns(TmuxScreen, unittest.TestCase):
+    def setUp(self):
+        self.socket = f"job-control-runs-{os.getpid()}-{self._testMethodName}"
+        self.tmux("new-session", "-d", "-x", "80", "-y", "30",
+                  "env", f"PS1={SHELL_PROMPT}", "bash", "--norc", "--noprofile", "-i")
+        self.addCleanup(self.tmux, "kill-server", check=False)
+
+    def keys(self, *keys):
+        self.tmux("send-keys", "-t", ":0", *keys)
+
+    def program_pid(self):
+        """The shell's job: its one child."""
+        shell = self.tmux("display-message", "-p", "-t", ":0", "#{pane_pid}").decode().strip()
+        for _ in range(200):
+            with open(f"/proc/{shell}/task/{shell}/children") as children:
+                found = children.read().split()
+            if found:
+                return int(found[0])
+            time.sleep(0.05)
+        self.fail("the shell started no program")
+
+    def test_the_prompt_again_after_ctrl_z_and_fg(self):
+        day = texts.DAY.decode().rstrip()
+        self.wait_for(SHELL_PROMPT.rstrip())
+        self.keys("-l", f"{PROGRAM}\r")
+        pid = self.program_pid()
+        self.wait_for(texts.HINT.decode())
+        self.keys("Space")
+        self.wait_for(day)
+        # Asleep until its standard input, the terminal, has a line.
+        wait_for_poll(pid, (os.readlink(f"/proc/{pid}/fd/0"),), select.POLLIN)
+        # Ctrl+Z drops the 1 typed so far: 15 is the day, not 115.
+        self.keys("-l", "1")
+        self.keys("C-z")
+        self.wait_for("Stopped")
+        self.keys("-l", "fg\r")
+        # The first prompt's line holds what was typed (1^Z); after the shell's `fg` and the
+        # job's name, the prompt again on a line of its own.
+        lines = self.wait_until_shown(lambda rows: day in rows)
+        again = lines.index(day)
+        self.assertEqual(lines[again - 2:again], [SHELL_PROMPT + "fg", PROGRAM], lines)
+        self.keys("-l", "15 5 1990\r")
+        self.wait_for(texts.LAST_VERDICT.decode())
+        self.keys("Space")
+        # The shell's prompt once the program has ended, and no scolding of a day 115.
+        lines = self.wait_until_shown(lambda rows: [row for row in rows if row][-1:] == ["$"])
+        self.assertFalse([line for line in lines if "Poshel" in line], lines)
+
+    def wait_until_shown(self, test):
+        """Waits until the screen's rows, trailing blanks left out, pass `test`."""
+        for _ in range(200):
+            lines = [row.rstrip() for row in self.screen_lines()]
+            if test(lines):
+                return lines
+            time.sleep(0.05)
+        self.fail(f"never shown: {self.screen_lines()}")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
