@@ -176,6 +176,42 @@ class WineConsoleRuns(unittest.TestCase):
             console.press("Space")
             self.assertEqual(console.wait_for_end(), 0)
 
+    def test_answers_typed_ahead_show_after_their_prompts(self):
+        # As a terminal shows them: each prompt on a line of its own, with its answer. On a
+        # Russian system the console's code page is 866, and the answer is shown as typed.
+        with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
+            subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                            os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
+            russian = ["env", f"LOCPATH={folder}", "LC_ALL=ru_RU.UTF-8", *COMMAND]
+            for command, day, answers, shown in (
+                    (COMMAND, texts.DAY, "15 5 1990",
+                     [texts.MONTH + b"5", texts.YEAR + b"1990"]),
+                    (russian, texts.CYRILLIC_DAY, "15 жа",
+                     [texts.CYRILLIC_MONTH + "жа".encode()])):
+                with self.subTest(answers=answers), Console(80, command=command) as console:
+                    console.wait_until(lambda: shows_banner(console.screen()), "the banner")
+                    console.press("Space")
+                    console.wait_for_text(day.decode().rstrip())
+                    console.type(answers)
+                    console.press("Enter")
+                    console.wait_for_text(shown[-1].decode())
+                    for line in shown:
+                        self.assertIn(line.decode(), console.screen())
+
+    def test_a_message_quotes_an_argument_as_typed(self):
+        # On a Russian system, whose ANSI code page (1251) the arguments would arrive in.
+        with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
+            subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                            os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
+            command = ["env", f"LOCPATH={folder}", "LC_ALL=ru_RU.UTF-8", *COMMAND]
+            for args, message in (
+                    (["15", "мая", "1990"], "fortune-teller: the month 'мая' is not a number"),
+                    (["--cyrillic", "31.4.1990"],
+                     "Идиот! В этом месяце нет столько дней! Вводи заново!")):
+                with self.subTest(args=args), Console(80, command=command + args) as console:
+                    self.assertEqual(console.wait_for_end(), 64 if "мая" in args else 65)
+                    self.assertIn(message, console.screen())
+
     def test_each_banner_row_on_a_line_of_its_own(self):
         # 80 columns take the rows as they come; any other width needs a line end after
         # each, or the picture runs on across the lines.

@@ -125,6 +125,12 @@ class CyrillicPipedRuns(unittest.TestCase):
                 with self.subTest(args=args):
                     windows = run(WINDOWS + args + ["15.05.1990"], b"", env=russian)
                     self.assert_same(windows, run(POSIX + [edition, "15.05.1990"], b""))
+            # The arguments are read as Unicode, not in the system's code page: quoted in a
+            # message as the POSIX program quotes them, a C1 control escaped.
+            for args in (["15", "мая", "1990"], ["15", "5", "\u009b2J"]):
+                with self.subTest(args=args):
+                    windows = run(WINDOWS + ["--latin", *args], b"", env=russian)
+                    self.assert_same(windows, run(POSIX + ["--latin", *args], b""))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,14 @@
-// Standard input and output over the C runtime's streams, which keep the console's own text
-// handling; their failures carry no error number of their own. Cyrillic text reaches a
+// Standard input through the C runtime's descriptor 0, which keeps the console's own text
+// handling (line ends, Ctrl+Z), read into a buffer of our own so that the rest of a line
+// already read is known; standard output and error over the C runtime's streams, whose
+// failures carry no error number of their own. Cyrillic text and the messages reach a
 // console through WriteConsoleW, whatever its code page, and a file or a pipe as UTF-8.
 
+#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -19,18 +23,60 @@ namespace {
 class InputBytes final : public ByteSource {
  public:
   int peek() override {
-    const int c = std::cin.rdbuf()->sgetc();
-    return c == std::char_traits<char>::eof() ? kEnd : c;
+    if (next_ < end_) return static_cast<unsigned char>(buffer_[next_]);
+    if (error_ != 0 || ended_) return kEnd;
+    const int got = _read(0, buffer_, sizeof buffer_);
+    if (got > 0) {
+      next_ = 0;
+      end_ = static_cast<std::size_t>(got);
+      return static_cast<unsigned char>(buffer_[0]);
+    }
+    if (got == 0) {
+      ended_ = true;
+    } else {
+      error_ = errno != 0 ? errno : EIO;
+    }
+    return kEnd;
   }
-  void take() override { std::cin.rdbuf()->sbumpc(); }
-  bool failed() const override { return std::cin.bad(); }
+
+  void take() override {
+    if (next_ < end_) ++next_;
+  }
+
+  bool failed() const override { return error_ != 0; }
+
+  // What the console has not shown as typed: the rest of a line already read (the console
+  // reads a whole line at a time), or anything from a file or a pipe, which no console
+  // shows.
+  bool waiting() override {
+    if (next_ < end_) return true;
+    if (fromConsole_ < 0) {
+      DWORD mode = 0;
+      fromConsole_ = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) ? 1 : 0;
+    }
+    return fromConsole_ == 0;
+  }
+
+  int error() const { return error_; }
+
+ private:
+  char buffer_[4096] = {};
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  int error_ = 0;
+  bool ended_ = false;
+  int fromConsole_ = -1;  // not yet known
 };
 
 // One of the C runtime's output streams; once the process's console is to show UTF-8 and
 // the stream goes to that console, its bytes go through WriteConsoleW instead.
 class OutputBytes final : public ByteSink {
  public:
-  OutputBytes(std::ostream& stream, DWORD handle) : stream_(stream), handle_(handle) {}
+  /// With `wide`, a console gets UTF-8 through WriteConsoleW from the start.
+  OutputBytes(std::ostream& stream, DWORD handle, bool wide = false)
+      : stream_(stream), handle_(handle) {
+    if (wide) useWideConsole();
+  }
 
   void useWideConsole() {
     const HANDLE console = GetStdHandle(handle_);
@@ -47,6 +93,16 @@ class OutputBytes final : public ByteSink {
     }
   }
 
+  // Typed at the console, the bytes are in its input code page, not UTF-8.
+  void writeAsTyped(std::string_view bytes) override {
+    if (console_ == nullptr) {
+      stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      return;
+    }
+    flush();
+    writeWide(bytes, GetConsoleCP());
+  }
+
   void flush() override {
     if (console_ == nullptr) {
       stream_.flush();
@@ -54,7 +110,7 @@ class OutputBytes final : public ByteSink {
     }
     // Only whole characters: a sequence cut off at the end waits for its rest.
     const std::size_t whole = pending_.size() - utf8::unfinishedTailSize(pending_);
-    writeWide(std::string_view(pending_).substr(0, whole));
+    writeWide(std::string_view(pending_).substr(0, whole), CP_UTF8);
     pending_.erase(0, whole);
   }
 
@@ -63,12 +119,13 @@ class OutputBytes final : public ByteSink {
   bool wideFailed() const { return failed_; }
 
  private:
-  void writeWide(std::string_view utf8) {
-    if (utf8.empty() || failed_) return;
-    const int size = static_cast<int>(utf8.size());
-    const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  // Writes text in the code page `codePage` to the console in UTF-16.
+  void writeWide(std::string_view bytes, UINT codePage) {
+    if (bytes.empty() || failed_) return;
+    const int size = static_cast<int>(bytes.size());
+    const int wide = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
     std::wstring text(static_cast<std::size_t>(wide), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), wide);
+    MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data(), wide);
     const wchar_t* next = text.data();
     DWORD left = static_cast<DWORD>(text.size());
     while (left > 0) {
@@ -99,8 +156,10 @@ OutputBytes& output() {
   return bytes;
 }
 
+// The messages may quote an argument in any script: on a console they are written as its
+// text from the start, whatever the edition.
 OutputBytes& errors() {
-  static OutputBytes bytes(std::cerr, STD_ERROR_HANDLE);
+  static OutputBytes bytes(std::cerr, STD_ERROR_HANDLE, true);
   return bytes;
 }
 
@@ -141,7 +200,7 @@ TerminalCharset terminalCharset() {
 }
 
 int standardInputError() {
-  return 0;
+  return input().error();
 }
 
 int standardOutputError() {
