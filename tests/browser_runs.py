@@ -352,6 +352,15 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_prompt(DAY)
         self.expect_readable_text("the first prompt")
         self.assertNotIn(self.banner[0], self.browser.rows(), "the banner goes with the scroll")
+        # Nor is it left above, wrapped at the new width: scrolled back, no row of it shows.
+        for _ in range(6):
+            self.browser.type(Keys.SHIFT, Keys.PAGE_UP, Keys.NULL)
+        scrolled = self.browser.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(() => arguments[0]("
+            "[...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent))));")
+        self.assertFalse([row for row in scrolled if "*****" in row], scrolled)
+        for _ in range(6):
+            self.browser.type(Keys.SHIFT, Keys.PAGE_DOWN, Keys.NULL)
         self.answer("15", "5")
         self.wait_for_prompt(YEAR)
         # Turned in the middle of a run: 80 columns fit across, in a font as readable.
@@ -439,6 +448,11 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_prompt(DAY)
         self.browser.wait_for(lambda: DAY in (self.browser.driver.execute_script(tree) or ""),
                               "the prompt in the screen reader's rows")
+        # The note went with the banner, and later output does not bring it back.
+        self.browser.type("15", Keys.ENTER)
+        self.wait_for_prompt(MONTH)
+        self.assertEqual(self.browser.driver.execute_script(
+            "return document.getElementById('picture-note').textContent;"), "")
 
     def test_share_copies_the_link_or_opens_the_share_sheet(self):
         driver = self.browser.driver
@@ -1051,6 +1065,24 @@ class SiteCopies(unittest.TestCase):
         self.browser.type("15", Keys.ENTER, "5", Keys.ENTER, "1990", Keys.ENTER)
         self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows()),
                               "the reading offline")
+        self.assertEqual(self.browser.console_problems(), [])
+
+    def test_plays_offline_from_the_workers_own_files_at_either_address(self):
+        # With the browser's own cache of the files gone, only the worker's copies are
+        # left: they must be there still once it has taken over, for the folder's address
+        # as well as for index.html.
+        site = self.serve()
+        driver = self.browser.driver
+        driver.get(site.url())
+        self.wait_for_the_service_worker()
+        driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        site.__exit__(None, None, None)
+        for address in (site.url(), site.url().rsplit("/", 1)[0] + "/"):
+            with self.subTest(address=address):
+                driver.get("about:blank")
+                driver.get(address)
+                self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+                                      "the banner offline")
         self.assertEqual(self.browser.console_problems(), [])
 
     def test_one_visit_loads_every_file_of_the_folder(self):
