@@ -142,8 +142,6 @@ class CharacterSets(unittest.TestCase):
 
     @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
     def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
-        if b"=>" not in subprocess.run(["ldd", PROGRAM], capture_output=True).stdout:
-            self.skipTest("a static program takes no preloaded stand-in")
         # A stand-in for the C library's iconv_open that opens nothing, preloaded; it
         # leaves a mark once loaded, which a statically linked program never does.
         shim = os.path.join(self.folder.name, "no_iconv.so")
