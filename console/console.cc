@@ -30,8 +30,7 @@ std::string asEchoed(std::string_view typed, TerminalCharset charset) {
     } else if (charset == TerminalCharset::kEightBitControls && c >= 0x80 && c <= 0x9f) {
       control = c - 0x80;
       shown += "M-";
-    } else if (charset == TerminalCharset::kUtf8 && utf8::startsWithC1Control(typed.substr(i)) &&
-               utf8::isContinuation(static_cast<unsigned char>(typed[i + 1]))) {
+    } else if (charset == TerminalCharset::kUtf8 && utf8::startsWithC1Control(typed.substr(i))) {
       control = static_cast<unsigned char>(typed[++i]) - 0x80;
       shown += "M-";
     }

@@ -77,8 +77,9 @@ constexpr std::size_t wholeCharacterSize(std::string_view text) {
 /// Whether `text` starts with a C1 control (U+0080 to U+009F, written C2 80 to C2 9F),
 /// which some terminals act on as they would on an escape sequence.
 constexpr bool startsWithC1Control(std::string_view text) {
-  return text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xC2 &&
-         static_cast<unsigned char>(text[1]) < 0xA0;
+  if (text.size() < 2 || static_cast<unsigned char>(text[0]) != 0xC2) return false;
+  const auto second = static_cast<unsigned char>(text[1]);
+  return second >= 0x80 && second < 0xA0;
 }
 
 /// Where the last character of `text` starts: the byte before its continuation bytes (0

@@ -54,6 +54,7 @@ TEST(Utf8Test, C1ControlsAreTheTwoByteFormsBelowNoBreakSpace) {
   EXPECT_TRUE(utf8::startsWithC1Control("\xc2\x9b"));  // CSI
   EXPECT_FALSE(utf8::startsWithC1Control("\xc2\xa0"));
   EXPECT_FALSE(utf8::startsWithC1Control("\xc2"));
+  EXPECT_FALSE(utf8::startsWithC1Control("\xc2\x41"));  // a cut-off lead, then a letter
   EXPECT_FALSE(utf8::startsWithC1Control("\xd0\x80"));
 }
 
