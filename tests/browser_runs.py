@@ -377,6 +377,23 @@ class BrowserRuns(unittest.TestCase):
         # The last pause's hint fits the width the program was told.
         self.browser.wait_for(lambda: self.last_row() == HINT, "the hint under the reading")
 
+    def test_phone_narrowed_at_the_last_pause_keeps_the_reading(self):
+        # Narrowed below the hint's width while it stands under the reading, the terminal
+        # rewraps the reading but not the hint's line: the key takes the hint and nothing
+        # of the verdict above it.
+        self.on_screen(*PHONE)
+        self.start_game()
+        self.answer("15", "5", "1990")
+        self.browser.wait_for(lambda: self.last_row() == HINT, "the hint under the reading")
+        self.browser.emulate_phone(220, PHONE[1])
+        self.browser.wait_for(lambda: self.browser.grid()[0] < len(HINT), "a narrower screen")
+        self.browser.type(" ")
+        self.wait_for_play_button()
+        # The rows as rewrapped cut words anywhere: compared without the blanks.
+        shown = "".join(self.browser.rows()).replace(" ", "")
+        self.assertIn(texts.LAST_VERDICT.decode().replace(" ", ""), shown)
+        self.assertNotIn("klavishu", shown)
+
     def test_phone_keyboard_keeps_the_prompt_in_view(self):
         self.on_screen(*PHONE)
         self.start_game()
