@@ -102,6 +102,19 @@ def make_locales():
     return folder, made
 
 
+class EightBitLocales:
+    """For a test case: the locales of make_locales(), made once for the class, in
+    `folder` and `made`."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder, cls.made = make_locales()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+
 def terminal_run(environment, **kwargs):
     """A TerminalRun with these variables set in the program's environment."""
     saved = dict(os.environ)
@@ -114,16 +127,8 @@ def terminal_run(environment, **kwargs):
 
 
 @unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
-class CharacterSets(unittest.TestCase):
+class CharacterSets(EightBitLocales, unittest.TestCase):
     """The same text in each 8-bit Cyrillic set, through locales of a folder of our own."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.folder, cls.made = make_locales()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
 
     def run_in(self, name, *args, extra_env=None, **kwargs):
         return run(*args, locale=name, extra_env={"LOCPATH": self.folder.name, **(extra_env or {})},
@@ -234,17 +239,9 @@ class Koi8Terminal(unittest.TestCase):
 
 @unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
                      "localedef (Debian: locales) or python3-pexpect is not installed")
-class TypedAhead(unittest.TestCase):
+class TypedAhead(EightBitLocales, unittest.TestCase):
     """Answers typed with the first one are shown after their prompts as the terminal
     would have echoed them: in its own character set, its controls spelled out."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.folder, cls.made = make_locales()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
 
     def test_in_each_character_set(self):
         self.assertIn("ru_RU.KOI8-R", self.made, "localedef made no KOI8-R locale")
