@@ -50,5 +50,11 @@ if ! cmp -s page/site/package-lock.json page/site/node_modules/.installed-lock.j
 fi
 mapfile -t javascript < <(git ls-files 'page/site/*.js' 'page/site/*.mjs')
 (cd page/site && node node_modules/eslint/bin/eslint.js --max-warnings 0 "${javascript[@]#page/site/}")
+# The library that emscripten's linker reads lies beside the site, outside the config's
+# folder, where ESLint would skip it: named with -c, the config reads its patterns from
+# the folder ESLint runs in.
+mapfile -t linked < <(git ls-files ':(glob)page/*.js')
+(cd page && node site/node_modules/eslint/bin/eslint.js -c site/eslint.config.mjs --max-warnings 0 \
+  "${linked[@]#page/}")
 
 echo "static checks: clean"

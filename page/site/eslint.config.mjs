@@ -1,8 +1,9 @@
 // ESLint for the page's own JavaScript (tools/static_checks.sh runs it): the recommended
 // rules, no more. page.js is an ES module in the browser, first_screen.js a script inline
 // in its page; a service worker gets the names the build writes before its code;
-// minify_css.js and build_index.js are steps of the build, run by node; unused_runtime.js
-// is a library that emscripten's linker reads, with the linker's own names in scope.
+// minify_css.js and build_index.js are steps of the build, run by node; unused_runtime.js,
+// in page/ beside the site (linted from there), is a library that emscripten's linker
+// reads, with the linker's own names in scope.
 import js from '@eslint/js';
 import globals from 'globals';
 
