@@ -12,7 +12,6 @@ import sys
 import tempfile
 import unittest
 
-import banner
 import texts
 from terminal_driver import read_to_end, wait_for_end
 
@@ -26,8 +25,7 @@ VERSION = None
 MANUAL_PAGE = None
 HERE = pathlib.Path(__file__).resolve().parent
 
-# The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
-BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.PROMPTS)
+BEFORE_READING = texts.before_reading(texts.PROMPTS)
 TRY_HELP = texts.TRY_HELP
 
 

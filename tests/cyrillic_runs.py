@@ -15,7 +15,6 @@ import tempfile
 import time
 import unittest
 
-import banner
 import texts
 from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, TmuxScreen, wait_until_raw
 
@@ -23,9 +22,8 @@ PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
 LATIN = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
 CYRILLIC = (HERE / "transcripts" / "15-05-1990.cyrillic.txt").read_bytes()
-# The dialogue's output before the reading: the banner, the scroll, the prompts, the scroll.
-BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.CYRILLIC_PROMPTS)
-LATIN_BEFORE_READING = banner.LENGTH + 2 * texts.SCROLL_LINES + len(texts.PROMPTS)
+BEFORE_READING = texts.before_reading(texts.CYRILLIC_PROMPTS)
+LATIN_BEFORE_READING = texts.before_reading(texts.PROMPTS)
 SCOLDING = "Идиот! В этом месяце нет столько дней! Вводи заново!\n"
 HINT = texts.CYRILLIC_HINT.decode()
 

@@ -3,7 +3,6 @@ broken at blanks into rows of whole words, and no row left empty by a line's pad
 
 import pathlib
 
-import banner
 import texts
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -13,7 +12,7 @@ def reading_of(transcript, prompts):
     """The reading's lines in a piped run, trailing blanks left out: what follows the
     banner, the prompts and the two scrolls in the transcript."""
     whole = (HERE / "transcripts" / transcript).read_bytes()
-    reading = whole[banner.LENGTH + 2 * texts.SCROLL_LINES + len(prompts):]
+    reading = whole[texts.before_reading(prompts):]
     return [line.rstrip() for line in reading.decode().splitlines()]
 
 

@@ -1,5 +1,8 @@
 """The program's own texts that the end-to-end tests look for, as the Latin edition writes
-them, and a few as the Cyrillic edition does (in UTF-8)."""
+them, and a few as the Cyrillic edition does (in UTF-8), and where a piped game's reading
+begins."""
+
+import banner
 
 # The three prompts, each 33 characters with its closing blank; the answer follows on the
 # same line.
@@ -10,6 +13,13 @@ PROMPTS = DAY + MONTH + YEAR
 
 # The line ends that scroll the screen after the banner's pause and after the answers.
 SCROLL_LINES = 23
+
+
+def before_reading(prompts):
+    """How many bytes a piped game writes before its reading: the banner, the scroll, the
+    three `prompts` (PROMPTS or CYRILLIC_PROMPTS), the scroll."""
+    return banner.LENGTH + 2 * SCROLL_LINES + len(prompts)
+
 
 # The hint a pause shows on a terminal, the carriage return that puts the cursor back at
 # its start for the wait, and how the key wipes it out again.
