@@ -4,6 +4,7 @@
 
 #include "terminal/escape_sequences.h"
 #include "terminal/key_codes.h"
+#include "text/decimal.h"
 #include "text/utf8.h"
 
 namespace teller {
@@ -36,7 +37,7 @@ Params parseParams(std::string_view text) {
   for (char c : text) {
     if (c == ';') {
       if (++field == 3) break;
-    } else if (c >= '0' && c <= '9') {
+    } else if (isDecimalDigit(c)) {
       int& f = *fields[field];
       if (f < 100000) f = f * 10 + (c - '0');
     }
