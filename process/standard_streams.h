@@ -16,8 +16,9 @@ ByteSource& standardInput();
 /// waited for when non-blocking. After a failed write it has failed.
 ByteSink& standardOutput();
 
-/// Standard error, for the one line that tells why the program would not start; on POSIX
-/// descriptor 2, written as standard output is.
+/// Standard error, for the lines that tell what went wrong (a usage error, an impossible
+/// date, a failed read or write, a screen that cannot be given Cyrillic letters); on POSIX
+/// descriptor 2, written as standard output is, on Windows a console's text from the start.
 ByteSink& standardError();
 /// Makes standard output and standard error show UTF-8 text as the user's screen reads
 /// it: on POSIX in the character set of the locale (LC_CTYPE) when that is one of the
