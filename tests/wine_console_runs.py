@@ -4,6 +4,7 @@ its own, whose terminal wine turns into the program's console. Keys are pressed 
 and the screen is read back as tmux draws it.
 Usage: wine_console_runs.py WINE-COMMAND... WINDOWS-PROGRAM"""
 
+import contextlib
 import os
 import pathlib
 import re
@@ -34,6 +35,17 @@ DAY_PROMPT = texts.DAY.decode().rstrip()
 LAST_LINE = TRANSCRIPT.rstrip("\n").rsplit("\n", 1)[1]
 # Only a guard against a hung run; nothing here depends on how fast wine is.
 PATIENCE_SECONDS = 60
+
+
+@contextlib.contextmanager
+def on_a_russian_system():
+    """The program's command as a Russian system starts it: wine takes the user interface
+    language and the code pages from the POSIX locale it runs in, which must exist, so one
+    of our own, in a folder that LOCPATH names."""
+    with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                        os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
+        yield ["env", f"LOCPATH={folder}", "LC_ALL=ru_RU.UTF-8", *COMMAND]
 
 
 class Console:
@@ -179,10 +191,7 @@ class WineConsoleRuns(unittest.TestCase):
     def test_answers_typed_ahead_show_after_their_prompts(self):
         # As a terminal shows them: each prompt on a line of its own, with its answer. On a
         # Russian system the console's code page is 866, and the answer is shown as typed.
-        with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
-            subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
-                            os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
-            russian = ["env", f"LOCPATH={folder}", "LC_ALL=ru_RU.UTF-8", *COMMAND]
+        with on_a_russian_system() as russian:
             for command, day, answers, shown in (
                     (COMMAND, texts.DAY, "15 5 1990",
                      [texts.MONTH + b"5", texts.YEAR + b"1990"]),
@@ -200,10 +209,7 @@ class WineConsoleRuns(unittest.TestCase):
 
     def test_a_message_quotes_an_argument_as_typed(self):
         # On a Russian system, whose ANSI code page (1251) the arguments would arrive in.
-        with tempfile.TemporaryDirectory(prefix="wine-locale-") as folder:
-            subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
-                            os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
-            command = ["env", f"LOCPATH={folder}", "LC_ALL=ru_RU.UTF-8", *COMMAND]
+        with on_a_russian_system() as command:
             for args, message in (
                     (["15", "мая", "1990"], "fortune-teller: the month 'мая' is not a number"),
                     (["--cyrillic", "31.4.1990"],
