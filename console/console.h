@@ -89,7 +89,7 @@ class Console : private ResumeListener {
   /// Writes text already fitted to the screen (the banner's rows cut to its width)
   /// exactly as it stands, and leaves its layout to the screen.
   void writeFitted(std::string_view text);
-  /// Writes the text in the console's edition, exactly as that spelling stands.
+  /// Writes the text in the console's edition's spelling, laid out as write() lays it out.
   void write(const Text& text) { write(text.in(edition_)); }
   /// Writes a number in plain decimal, with a minus sign when negative.
   void writeNumber(std::int32_t value);
