@@ -93,7 +93,8 @@ class Console : private ResumeListener {
   void write(const Text& text) { write(text.in(edition_)); }
   /// Writes a number in plain decimal, with a minus sign when negative.
   void writeNumber(std::int32_t value);
-  /// Writes one line end and flushes everything written so far.
+  /// Ends the line with a line end, unless a row the layout filled has already taken the
+  /// cursor on (see LineBreaker::endLine), and flushes everything written so far.
   void endLine();
   /// Moves old text off the screen with kScrollLines line ends, or on a screen taller
   /// than kScrollRows (as tall as it is now) with its rows less two.
