@@ -92,7 +92,8 @@ std::string everyRow(Edition edition) {
   }
 
   text += "== Opinion lines of every epithet row\n";
-  for (int row = 2; row <= 106; ++row) {
+  const int lastEpithetRow = kFirstEpithetRow + static_cast<int>(kEpithets.size()) - 1;
+  for (int row = kFirstEpithetRow; row <= lastEpithetRow; ++row) {
     text += "-- " + std::to_string(row) + "\n";
     text += verdictLines(edition, {row, row, row, row, 3, 0}, 0, 4);
   }
