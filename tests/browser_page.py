@@ -216,6 +216,12 @@ class Browser:
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
+    def load(self, url):
+        """Loads the page at `url` afresh: a new address that differs only in its fragment
+        would not load the page again."""
+        self.driver.get("about:blank")
+        self.driver.get(url)
+
     def rows(self):
         """The terminal's rows as shown, without trailing blanks."""
         rows = self.driver.execute_script(ROWS_SCRIPT)

@@ -110,9 +110,7 @@ class BrowserRuns(unittest.TestCase):
     # ---- Helpers -----------------------------------------------------------------------
 
     def open(self, fragment=""):
-        # A new address that differs only in its fragment would not load the page again.
-        self.browser.driver.get("about:blank")
-        self.browser.driver.get(self.site.url(fragment))
+        self.browser.load(self.site.url(fragment))
 
     def wait_for_banner(self):
         self.browser.wait_for(lambda: self.browser.rows()[:banner.ROWS] == self.banner,
@@ -581,8 +579,7 @@ class PhonePage(unittest.TestCase):
         self.browser.emulate_phone(*PHONE)
 
     def open(self):
-        self.browser.driver.get("about:blank")
-        self.browser.driver.get(self.site.url())
+        self.browser.load(self.site.url())
 
     def test_told_to_tap_then_digits_first_and_an_enter_button(self):
         self.open()
@@ -641,8 +638,7 @@ class CyrillicPage(unittest.TestCase):
         self.browser.driver.execute_script("localStorage.clear();")
 
     def open(self, fragment=""):
-        self.browser.driver.get("about:blank")
-        self.browser.driver.get(self.site.url(fragment))
+        self.browser.load(self.site.url(fragment))
 
     def pressed(self, label):
         return self.browser.edition_button(label).get_attribute("aria-pressed") == "true"
@@ -792,8 +788,7 @@ class NarrowedAtAPause(unittest.TestCase):
         for columns in (18, 20, 24):
             with self.subTest(columns=columns):
                 before, after = self.native_bytes(columns)
-                self.browser.driver.get("about:blank")
-                self.browser.driver.get(self.url)
+                self.browser.load(self.url)
                 self.browser.wait_for(lambda: self.browser.driver.execute_script(
                     "return window.term !== undefined;"), "xterm")
                 lines = self.browser.driver.execute_async_script(
@@ -971,9 +966,7 @@ class SiteCopies(unittest.TestCase):
         return os.path.join(self.folder, "fortune-teller.wasm")
 
     def visit(self, site, fragment="", page="index.html"):
-        # A new address that differs only in its fragment would not load the page again.
-        self.browser.driver.get("about:blank")
-        self.browser.driver.get(site.url(fragment, page))
+        self.browser.load(site.url(fragment, page))
 
     def wait_for_the_service_worker(self):
         self.browser.wait_for(lambda: self.browser.driver.execute_script(
@@ -1096,8 +1089,7 @@ class SiteCopies(unittest.TestCase):
         site.__exit__(None, None, None)
         for address in (site.url(), site.url().rsplit("/", 1)[0] + "/"):
             with self.subTest(address=address):
-                driver.get("about:blank")
-                driver.get(address)
+                self.browser.load(address)
                 self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
                                       "the banner offline")
         self.assertEqual(self.browser.console_problems(), [])
