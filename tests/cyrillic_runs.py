@@ -283,7 +283,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.socket = f"cyrillic-runs-{os.getpid()}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30",
                   "env", "LANG=ru_RU.UTF-8", PROGRAM)
-        self.addCleanup(self.tmux, "kill-server", check=False)
+        self.kill_server_at_cleanup()
         # The screen stays to be looked at once the program has ended.
         self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
 

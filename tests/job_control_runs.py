@@ -28,7 +28,7 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
         self.socket = f"job-control-runs-{os.getpid()}-{self._testMethodName}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30",
                   "env", f"PS1={SHELL_PROMPT}", "bash", "--norc", "--noprofile", "-i")
-        self.addCleanup(self.tmux, "kill-server", check=False)
+        self.kill_server_at_cleanup()
 
     def keys(self, *keys):
         self.tmux("send-keys", "-t", ":0", *keys)

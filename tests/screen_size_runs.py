@@ -36,7 +36,7 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
                        f"{columns}x{rows}{''.join(options)}")
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows),
                   "env", "LC_ALL=C.UTF-8", PROGRAM, *options)
-        self.addCleanup(self.tmux, "kill-server", check=False)
+        self.kill_server_at_cleanup()
         self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
 
     def keys(self, *keys):

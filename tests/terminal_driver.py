@@ -430,6 +430,12 @@ class TmuxScreen:
 
     tmux_options = ()
 
+    def kill_server_at_cleanup(self):
+        """Ends this server when the test ends, even where a later start of the same test
+        names another socket."""
+        command = ["tmux", *self.tmux_options, "-L", self.socket, "-f", "/dev/null", "kill-server"]
+        self.addCleanup(subprocess.run, command, capture_output=True, timeout=10)
+
     def tmux(self, *args, check=True):
         return subprocess.run(["tmux", *self.tmux_options, "-L", self.socket, "-f", "/dev/null",
                                *args], capture_output=True, check=check, timeout=10).stdout
