@@ -919,6 +919,22 @@ class FirstPaint(unittest.TestCase):
                         "return document.activeElement.classList"
                         ".contains('xterm-helper-textarea');"))
 
+    def test_text_typed_after_a_tap_before_xterm(self):
+        # The tap gives the page's own field the focus, and the phone's keyboard types
+        # into it as input events alone.
+        site = self.serve("xterm.mjs")
+        self.visit(site, screen=PHONE)
+        self.browser.wait_for(self.browser.first_screen, "the first paint")
+        self.browser.driver.find_element(By.ID, "terminal").click()
+        self.assertEqual(self.browser.driver.execute_script(
+            "return document.activeElement.getAttribute('inputmode');"), "numeric")
+        self.browser.compose("1", "15")
+        self.browser.keys_to_the_page(Keys.ENTER)
+        self.browser.insert_text("5")
+        self.browser.wait_for(lambda: any(row.startswith(f"{MONTH} 5")
+                                          for row in self.browser.rows()), "the kept month")
+        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
+
     def test_link_reading_shows_no_banner_first(self):
         site = self.serve("xterm.mjs")
         self.visit(site, "15.05.1990")

@@ -134,6 +134,8 @@
   const SCROLL_BAR = 14;
   const metrics = (typeof OffscreenCanvas === 'function'
     ? new OffscreenCanvas(1, 1) : document.createElement('canvas')).getContext('2d');
+  // The page's text and xterm's rows have no kerning.
+  metrics.fontKerning = 'none';
 
   // The size of a cell at a font size, and of the grid of `columns` by `rows` of them.
   function cellAt(size, columns = 1, rows = 1) {
@@ -155,13 +157,8 @@
 
   // The space the terminal's text may take: the visible part of the window, less the bar
   // under it and the scroll bar beside it; a phone's keyboard takes its part away.
-  function room(scrollBar = SCROLL_BAR) {
-    const view = window.visualViewport;
-    const height = view ? view.height * view.scale : window.innerHeight;
-    return {
-      width: document.documentElement.clientWidth - MARGIN - scrollBar,
-      height: height - controls.offsetHeight - MARGIN,
-    };
+  function room(scrollBar = SCROLL_BAR, view = window.windowSize(), bar = controls.offsetHeight) {
+    return { width: view.width - MARGIN - scrollBar, height: view.height - bar - MARGIN };
   }
 
   // The largest font, in half pixels, at which a grid fits the space.
@@ -177,7 +174,12 @@
   }
 
   Object.assign(page, { PICTURE, FONT, SMALLEST_FONT, SCROLL_BAR, cellAt, room, fontToFit });
-  page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows, room());
+  // Before the first paint, asking for a size would lay the whole page out once more: the
+  // window's size is the one the body's first script found, and the bar, which holds
+  // nothing yet but the editions' buttons, is as high as its style's least height.
+  const emptyBar = Math.round(parseFloat(getComputedStyle(controls).minHeight));
+  page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows,
+    room(SCROLL_BAR, window.windowSize.first, emptyBar));
 
   // The banner drawn as xterm will draw it: rows of the cell's height, letters a cell
   // apart, in the terminal's box at the width and height the terminal will take. A link's
@@ -191,14 +193,12 @@
     firstScreen.style.fontSize = `${page.fontSize}px`;
     firstScreen.hidden = false;
     // xterm spaces the letters by what is left of a cell after a 'W', which it measures as
-    // the whole pixels that 32 of them take on the page.
-    const sample = document.createElement('span');
-    sample.style.cssText = 'position: absolute; visibility: hidden; line-height: normal';
-    sample.textContent = 'W'.repeat(32);
-    firstScreen.append(sample);
-    const letter = sample.offsetWidth / 32;
-    sample.remove();
-    firstScreen.style.letterSpacing = `${cell.width - letter}px`;
+    // the whole pixels that 32 of them take on the page: their width rounded up to the
+    // layout's 64ths of a pixel, then to the nearest pixel. The sums are made here rather
+    // than on the page, which would cost a layout of the banner before its first paint.
+    metrics.font = `${page.fontSize}px ${FONT}`;
+    const row = Math.ceil(metrics.measureText('W'.repeat(32)).width * 64) / 64;
+    firstScreen.style.letterSpacing = `${cell.width - Math.round(row) / 32}px`;
     firstScreen.style.lineHeight = `${cell.height}px`;
     for (const row of firstScreen.children) {
       row.style.height = `${cell.height}px`;
@@ -231,9 +231,18 @@
   const kept = [];
   let taker = null;
   const keep = (codes) => (taker ? taker(codes) : kept.push(...codes));
-  // The phone's keyboard comes up for a text field: this one takes the keys until xterm's
-  // own takes over.
-  const field = byId('keeper');
+  // The phone's keyboard comes up for a text field: this one, made at the first tap so that
+  // the first paint does without it, takes the keys until xterm's own takes over.
+  let field = null;
+  function theField() {
+    if (!field) {
+      field = byId('keeper').content.firstElementChild;
+      field.addEventListener('input', onInput);
+      field.addEventListener('compositionend', onComposed);
+      box.append(field);
+    }
+    return field;
+  }
 
   function onKey(event) {
     if (event.defaultPrevented || event.target.closest?.('button, .xterm')) return;
@@ -264,13 +273,11 @@
 
   function onTap(event) {
     if (event.target.closest('button')) return;
-    field.focus({ preventScroll: true });
+    theField().focus({ preventScroll: true });
     keep([TAPPED]);
   }
 
   document.addEventListener('keydown', onKey);
-  field.addEventListener('input', onInput);
-  field.addEventListener('compositionend', onComposed);
   box.addEventListener('click', onTap);
 
   // The run takes what was kept, and everything after it as it comes.
@@ -281,10 +288,10 @@
   // From here on xterm takes the keys itself; whatever comes before then still counts.
   page.stopKeeping = () => {
     document.removeEventListener('keydown', onKey);
-    field.removeEventListener('input', onInput);
-    field.removeEventListener('compositionend', onComposed);
     box.removeEventListener('click', onTap);
-    field.remove();
+    field?.removeEventListener('input', onInput);
+    field?.removeEventListener('compositionend', onComposed);
+    field?.remove();
   };
 
   // ---- Where there is no keyboard, the page says how to begin ------------------------
