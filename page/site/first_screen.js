@@ -1,12 +1,13 @@
 // The page before its modules: index.html carries this inline, after the first screen, so
 // that it runs in the page's first bytes. It sizes the banner as the terminal will be,
 // so that xterm takes over with no visible change; keeps every key and tap until the run
-// takes them; holds the edition and the page's words in it; and shows a plain message
+// takes them; holds the edition and the first screen's words in it; and shows a plain message
 // with a way to try again when the page's modules cannot run. page.js reads all of it
 // from window.fortunePage.
 (() => {
   // ---- The page's words, in each edition's language ----------------------------------
 
+  // Those of the first screen and of a page that cannot run; page.js holds its own.
   const WORDS = {
     latin: {
       lang: 'en',
@@ -14,22 +15,10 @@
       editions: 'The letters of the game',
       banner: (version) => `A title picture drawn in asterisks: the fortune-teller, version ${version}. Press any key.`,
       tap: 'A tap on the picture starts the game and brings up the keyboard.',
-      play: 'Play',
-      playAgain: 'Play again',
       share: 'Share',
       enter: 'Enter',
       retry: 'Try again',
-      linkCopied: 'Link copied.',
-      sharedNot: 'The link could not be shared, so it was copied.',
-      copyThis: (url) => `Copy this link: ${url}`,
-      noDate: 'This link holds no date: here is the game.',
-      readingFor: (date) => `The reading for the date of birth ${date}.`,
       notWhole: 'The page could not be loaded whole.',
-      noNetwork: 'The program could not be fetched: the network is not there.',
-      httpError: (status) => `The program could not be fetched (error ${status}).`,
-      damaged: 'The program arrived damaged or incomplete.',
-      stopped: 'The program stopped with an error.',
-      notStarted: 'The program could not be started.',
     },
     cyrillic: {
       lang: 'ru',
@@ -37,22 +26,10 @@
       editions: 'Буквы игры',
       banner: (version) => `Заставка из звёздочек: гадалка, версия ${version}. Нажмите любую клавишу.`,
       tap: 'Коснитесь картинки: игра начнётся, и появится клавиатура.',
-      play: 'Играть',
-      playAgain: 'Ещё раз',
       share: 'Поделиться',
       enter: 'Ввод',
       retry: 'Попробовать снова',
-      linkCopied: 'Ссылка скопирована.',
-      sharedNot: 'Поделиться ссылкой не вышло, поэтому она скопирована.',
-      copyThis: (url) => `Скопируйте ссылку: ${url}`,
-      noDate: 'В ссылке нет даты: вот игра.',
-      readingFor: (date) => `Предсказание для даты рождения ${date}.`,
       notWhole: 'Страница загрузилась не целиком.',
-      noNetwork: 'Программу не удалось загрузить: нет сети.',
-      httpError: (status) => `Программу не удалось загрузить (ошибка ${status}).`,
-      damaged: 'Программа пришла повреждённой или не целиком.',
-      stopped: 'Программа остановилась с ошибкой.',
-      notStarted: 'Программу не удалось запустить.',
     },
   };
 
@@ -85,19 +62,28 @@
   // The version, as the banner itself gives it.
   const version = /v (\d[\d.]*)/.exec(firstScreen.textContent)?.[1] ?? '';
 
+  // Each word is written only where it changes: before the first paint, every change is
+  // one more piece of the page to lay out again.
+  const setText = (element, text) => {
+    if (element && element.textContent !== text) element.textContent = text;
+  };
+  const setAttribute = (element, name, value) => {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  };
+
   function showWords() {
     const w = words();
-    document.documentElement.lang = w.lang;
-    box.setAttribute('aria-label', w.terminal);
-    byId('edition').setAttribute('aria-label', w.editions);
-    byId('share').textContent = w.share;
-    byId('enter').textContent = w.enter;
-    byId('retry').textContent = w.retry;
+    setAttribute(document.documentElement, 'lang', w.lang);
+    setAttribute(box, 'aria-label', w.terminal);
+    setAttribute(byId('edition'), 'aria-label', w.editions);
+    setText(byId('share'), w.share);
+    setText(byId('enter'), w.enter);
+    setText(byId('retry'), w.retry);
     for (const button of editionButtons) {
-      button.setAttribute('aria-pressed', String(button.dataset.edition === edition));
+      setAttribute(button, 'aria-pressed', String(button.dataset.edition === edition));
     }
     const hint = byId('first-hint');
-    if (hint) hint.textContent = hint.dataset[edition];
+    setText(hint, hint?.dataset[edition]);
   }
 
   const page = {
@@ -174,12 +160,10 @@
   }
 
   Object.assign(page, { PICTURE, FONT, SMALLEST_FONT, SCROLL_BAR, cellAt, room, fontToFit });
-  // Before the first paint, asking for a size would lay the whole page out once more: the
-  // window's size is the one the body's first script found, and the bar, which holds
-  // nothing yet but the editions' buttons, is as high as its style's least height.
-  const emptyBar = Math.round(parseFloat(getComputedStyle(controls).minHeight));
-  page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows,
-    room(SCROLL_BAR, window.windowSize.first, emptyBar));
+  // Before the first paint, the sizes the body's first script found: the bar, which holds
+  // nothing yet but the editions' buttons, is then as high as its least height.
+  const { view, bar } = window.firstSizes;
+  page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows, room(SCROLL_BAR, view, bar));
 
   // The banner drawn as xterm will draw it: rows of the cell's height, letters a cell
   // apart, in the terminal's box at the width and height the terminal will take. A link's
@@ -200,10 +184,8 @@
     const row = Math.ceil(metrics.measureText('W'.repeat(32)).width * 64) / 64;
     firstScreen.style.letterSpacing = `${cell.width - Math.round(row) / 32}px`;
     firstScreen.style.lineHeight = `${cell.height}px`;
-    for (const row of firstScreen.children) {
-      row.style.height = `${cell.height}px`;
-      row.style.width = `${cell.gridWidth}px`;
-    }
+    firstScreen.style.setProperty('--row-height', `${cell.height}px`);
+    firstScreen.style.width = `${cell.gridWidth}px`;
     box.style.width = `${cell.gridWidth + SCROLL_BAR}px`;
     box.style.height = `${cell.gridHeight}px`;
     // The picture is heard as one description, from the first paint on.

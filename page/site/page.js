@@ -2,11 +2,44 @@
 // between them. What the program does with them is decided in the program; the page only
 // fits the terminal to the screen and offers what comes after a run. The script inline in
 // index.html came first: it drew the banner, kept the keys, and holds the edition and the
-// page's words; it is `page` here.
+// first screen's words; it is `page` here.
 
 const page = window.fortunePage;
 page.started = true;
-const words = () => page.words();
+
+// The words this script shows, in each edition's language; the inline script holds those
+// of the first screen.
+const WORDS = {
+  latin: {
+    play: 'Play',
+    playAgain: 'Play again',
+    linkCopied: 'Link copied.',
+    sharedNot: 'The link could not be shared, so it was copied.',
+    copyThis: (url) => `Copy this link: ${url}`,
+    noDate: 'This link holds no date: here is the game.',
+    readingFor: (date) => `The reading for the date of birth ${date}.`,
+    noNetwork: 'The program could not be fetched: the network is not there.',
+    httpError: (status) => `The program could not be fetched (error ${status}).`,
+    damaged: 'The program arrived damaged or incomplete.',
+    stopped: 'The program stopped with an error.',
+    notStarted: 'The program could not be started.',
+  },
+  cyrillic: {
+    play: 'Играть',
+    playAgain: 'Ещё раз',
+    linkCopied: 'Ссылка скопирована.',
+    sharedNot: 'Поделиться ссылкой не вышло, поэтому она скопирована.',
+    copyThis: (url) => `Скопируйте ссылку: ${url}`,
+    noDate: 'В ссылке нет даты: вот игра.',
+    readingFor: (date) => `Предсказание для даты рождения ${date}.`,
+    noNetwork: 'Программу не удалось загрузить: нет сети.',
+    httpError: (status) => `Программу не удалось загрузить (ошибка ${status}).`,
+    damaged: 'Программа пришла повреждённой или не целиком.',
+    stopped: 'Программа остановилась с ошибкой.',
+    notStarted: 'Программу не удалось запустить.',
+  },
+};
+const words = () => ({ ...page.words(), ...WORDS[page.edition()] });
 
 // Why the page cannot run the program, in words for the player: a function of the words
 // of the edition, which may change before it is shown.
