@@ -227,6 +227,18 @@ class Browser:
         rows = self.driver.execute_script(ROWS_SCRIPT)
         return [row.replace("\u00a0", " ").rstrip() for row in rows]
 
+    def rows_scrolled_back(self, pages=6):
+        """The rows shown once the terminal is scrolled back `pages` pages, then brought
+        back to its foot."""
+        for _ in range(pages):
+            self.type(Keys.SHIFT, Keys.PAGE_UP, Keys.NULL)
+        scrolled = self.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(() => arguments[0]("
+            "[...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent))));")
+        for _ in range(pages):
+            self.type(Keys.SHIFT, Keys.PAGE_DOWN, Keys.NULL)
+        return scrolled
+
     def wait_for(self, condition, what, limit=15):
         """Polls condition() until it holds; fails, showing the screen, after `limit` s."""
         end = time.monotonic() + limit

@@ -351,14 +351,8 @@ class BrowserRuns(unittest.TestCase):
         self.expect_readable_text("the first prompt")
         self.assertNotIn(self.banner[0], self.browser.rows(), "the banner goes with the scroll")
         # Nor is it left above, wrapped at the new width: scrolled back, no row of it shows.
-        for _ in range(6):
-            self.browser.type(Keys.SHIFT, Keys.PAGE_UP, Keys.NULL)
-        scrolled = self.browser.driver.execute_async_script(
-            "requestAnimationFrame(() => requestAnimationFrame(() => arguments[0]("
-            "[...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent))));")
+        scrolled = self.browser.rows_scrolled_back()
         self.assertFalse([row for row in scrolled if "*****" in row], scrolled)
-        for _ in range(6):
-            self.browser.type(Keys.SHIFT, Keys.PAGE_DOWN, Keys.NULL)
         self.answer("15", "5")
         self.wait_for_prompt(YEAR)
         # Turned in the middle of a run: 80 columns fit across, in a font as readable.
@@ -918,6 +912,17 @@ class FirstPaint(unittest.TestCase):
                     self.assertTrue(self.browser.driver.execute_script(
                         "return document.activeElement.classList"
                         ".contains('xterm-helper-textarea');"))
+
+    def test_a_key_before_xterm_on_a_phone_leaves_no_banner_above_the_text(self):
+        site = self.serve("xterm.mjs")
+        self.visit(site, screen=PHONE)
+        self.browser.wait_for(self.browser.first_screen, "the first paint")
+        self.browser.keys_to_the_page("x")
+        self.browser.wait_for(lambda: any(row.startswith(DAY) for row in self.browser.rows()),
+                              "the prompt")
+        self.assertLess(self.browser.grid()[0], 80)
+        shown = self.browser.rows() + self.browser.rows_scrolled_back()
+        self.assertFalse([row for row in shown if "*****" in row], shown)
 
     def test_text_typed_after_a_tap_before_xterm(self):
         # The tap gives the page's own field the focus, and the phone's keyboard types

@@ -147,19 +147,30 @@ function fitGrid(columns, rows, space) {
   }
 }
 
-function fitReadableText(space) {
-  setFont(TEXT_FONT);
+// The grid of readable text, where the text has begun and the banner's grid would make
+// its letters too small; otherwise none.
+function textGrid(space) {
+  if (!showingText || fontToFit(PICTURE.columns, PICTURE.rows, space) >= TEXT_FONT_LEAST) {
+    return null;
+  }
   const cell = cellAt(TEXT_FONT, PICTURE.columns, PICTURE.rows);
-  const columns = Math.min(PICTURE.columns, Math.max(10, Math.floor(space.width / cell.width)));
-  const rows = Math.max(3, Math.floor(space.height / cell.height));
+  return {
+    columns: Math.min(PICTURE.columns, Math.max(10, Math.floor(space.width / cell.width))),
+    rows: Math.max(3, Math.floor(space.height / cell.height)),
+  };
+}
+
+function fitReadableText({ columns, rows }) {
+  setFont(TEXT_FONT);
   if (term.cols !== columns || term.rows !== rows) term.resize(columns, rows);
 }
 
 function fit() {
   if (box.hidden || !term?.element) return;
   const space = room();
-  if (showingText && fontToFit(PICTURE.columns, PICTURE.rows, space) < TEXT_FONT_LEAST) {
-    fitReadableText(space);
+  const text = textGrid(space);
+  if (text) {
+    fitReadableText(text);
   } else {
     fitGrid(PICTURE.columns, PICTURE.rows, space);
   }
@@ -467,11 +478,17 @@ function keepForOffline() {
 // first output, the banner, so that its first frame draws the banner whole: an empty
 // terminal opened earlier would cost a frame and a drawing more, and show only a cursor.
 function setUpTerminal(Terminal, fontSize) {
+  // A key may have ended the pause before xterm came: then the text has begun, and on a
+  // screen that gives it fewer columns than the banner's the terminal is made for it at
+  // once. The banner's output goes: it could not be shown in those columns, and a
+  // terminal that was there already would have cleared it too.
+  const text = textGrid(room());
+  if (text?.columns < PICTURE.columns) waitingOutput = [];
   term = new Terminal({
-    cols: PICTURE.columns,
-    rows: PICTURE.rows,
+    cols: text ? text.columns : PICTURE.columns,
+    rows: text ? text.rows : PICTURE.rows,
     fontFamily: FONT,
-    fontSize,
+    fontSize: text ? TEXT_FONT : fontSize,
   });
   term.onData((data) => current && current.push(encoder.encode(data)));
   if (waitingOutput.length > 0) openWithOutput();
