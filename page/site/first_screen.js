@@ -182,7 +182,24 @@
     // than on the page, which would cost a layout of the banner before its first paint.
     metrics.font = `${page.fontSize}px ${FONT}`;
     const row = Math.ceil(metrics.measureText('W'.repeat(32)).width * 64) / 64;
-    firstScreen.style.letterSpacing = `${cell.width - Math.round(row) / 32}px`;
+    const spaceBy = (letter) => {
+      firstScreen.style.letterSpacing = `${cell.width - letter}px`;
+    };
+    spaceBy(Math.round(row) / 32);
+    // Chromium and WebKit lay text out in 64ths of a pixel; an engine that rounds otherwise
+    // may give a pixel more or less. Once the first paint is up, while the page waits for
+    // its files, the letters are measured on the page as xterm will measure them.
+    requestAnimationFrame(() => setTimeout(() => {
+      if (!firstScreen.isConnected) return;
+      const sample = document.createElement('span');
+      sample.style.cssText = 'position: absolute; visibility: hidden; line-height: normal;'
+        + ' letter-spacing: 0';
+      sample.textContent = 'W'.repeat(32);
+      firstScreen.append(sample);
+      const letter = sample.offsetWidth / 32;
+      sample.remove();
+      if (letter !== Math.round(row) / 32) spaceBy(letter);
+    }));
     firstScreen.style.lineHeight = `${cell.height}px`;
     firstScreen.style.setProperty('--row-height', `${cell.height}px`);
     firstScreen.style.width = `${cell.gridWidth}px`;
