@@ -1,9 +1,9 @@
 // The page before its modules: index.html carries this inline, after the first screen, so
 // that it runs in the page's first bytes. It sizes the banner as the terminal will be,
 // so that xterm takes over with no visible change; keeps every key and tap until the run
-// takes them; holds the edition and the first screen's words in it; and shows a plain message
-// with a way to try again when the page's modules cannot run. page.js reads all of it
-// from window.fortunePage.
+// takes them; holds the edition and the first screen's words in it; and shows a plain
+// message with a way to try again when the page's modules cannot run. page.js reads all
+// of it from window.fortunePage.
 (() => {
   // ---- The page's words, in each edition's language ----------------------------------
 
@@ -182,10 +182,11 @@
     // than on the page, which would cost a layout of the banner before its first paint.
     metrics.font = `${page.fontSize}px ${FONT}`;
     const row = Math.ceil(metrics.measureText('W'.repeat(32)).width * 64) / 64;
+    const summed = Math.round(row) / 32;
     const spaceBy = (letter) => {
       firstScreen.style.letterSpacing = `${cell.width - letter}px`;
     };
-    spaceBy(Math.round(row) / 32);
+    spaceBy(summed);
     // Chromium and WebKit lay text out in 64ths of a pixel; an engine that rounds otherwise
     // may give a pixel more or less. Once the first paint is up, while the page waits for
     // its files, the letters are measured on the page as xterm will measure them.
@@ -198,7 +199,7 @@
       firstScreen.append(sample);
       const letter = sample.offsetWidth / 32;
       sample.remove();
-      if (letter !== Math.round(row) / 32) spaceBy(letter);
+      if (letter !== summed) spaceBy(letter);
     }));
     firstScreen.style.lineHeight = `${cell.height}px`;
     firstScreen.style.setProperty('--row-height', `${cell.height}px`);
