@@ -315,7 +315,7 @@ class ChromiumTest(EngineTest):
 # From the first frame on, the place of every letter of the page's text (the bar under it
 # left out) in CSS pixels: kept for each frame whose letters stand otherwise than in the
 # frame before, until `window.stillFrames.stop` is set.
-RECORD_FRAMES = """
+RECORD_FRAMES = r"""
 window.stillFrames = {states: [], stop: false};
 const outside = '#controls, #failure, .unseen, textarea';
 function letters() {
