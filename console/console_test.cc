@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
+#include "tests/support/test_console.h"
 
 namespace teller {
 namespace {

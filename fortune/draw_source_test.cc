@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fortune/test_dates.h"
+#include "tests/support/test_dates.h"
 
 namespace teller {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "dialogue/date_entry.h"
 #include "program/run_program.h"
+#include "tests/support/test_console.h"
 
 namespace {
 

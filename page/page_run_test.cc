@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "program/command_line.h"
+#include "tests/support/test_console.h"
 
 namespace teller {
 namespace {

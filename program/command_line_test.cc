@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "program/test_command_lines.h"
+#include "tests/support/test_command_lines.h"
 
 namespace teller {
 namespace {

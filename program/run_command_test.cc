@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/test_console.h"
 #include "program/exit_status.h"
 #include "program/version.h"
+#include "tests/support/test_console.h"
 
 namespace teller {
 namespace {

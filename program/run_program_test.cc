@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "fortune/calendar_table.h"
-#include "fortune/test_dates.h"
 #include "program/command_line.h"
 #include "program/run_command.h"
-#include "program/test_command_lines.h"
 #include "program/version.h"
+#include "tests/support/test_command_lines.h"
+#include "tests/support/test_console.h"
+#include "tests/support/test_dates.h"
 #include "text/utf8.h"
 
 namespace teller {
