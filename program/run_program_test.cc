@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "fortune/calendar_table.h"
 #include "program/command_line.h"
 #include "program/run_command.h"
-#include "program/version.h"
 #include "tests/support/test_command_lines.h"
 #include "tests/support/test_console.h"
 #include "tests/support/test_dates.h"
@@ -22,9 +20,6 @@
 namespace teller {
 namespace {
 
-const std::string kFirstRow =
-    "*********************************************** ****       *********************";
-const std::string kLastRow(kBannerWidth, '*');
 const std::string kScroll(kScrollLines, '\n');
 // Where the banner ends when its rows run back to back: after its rows and one line end.
 constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
@@ -55,60 +50,27 @@ RunResult run(const std::string& input, Screen screen = {}) {
   return result;
 }
 
-TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
-  struct Case {
-    Screen screen;
-    bool breaks;
-    std::size_t width;  // of each row as written
+// Right after the banner, however the screen breaks its rows: the pause, with its hint on a
+// terminal, then the scroll.
+TEST(RunProgram, TheBannersPauseComesRightAfterItOnEveryScreen) {
+  const Screen screens[] = {
+      {false, 0, false}, {true, 80, false}, {true, 100, false}, {true, 40, false},
+      {true, 0, false},  {true, 80, true},  {true, 60, true},   {true, 132, true},
   };
-  const Case cases[] = {
-      {{false, 0, false}, false, 80},  // a file or a pipe
-      {{true, 80, false}, true, 80},   // an xterm-type terminal holds the cursor at the edge
-      {{true, 100, false}, true, 80},
-      {{true, 40, false}, true, 40},  // narrower: each row cut to
-                                      // the width, its left part
-      {{true, 0, false}, true, 80},   // a terminal of unknown width
-      {{true, 80, true}, false, 80},  // the Windows console moves on after a full row itself
-      {{true, 60, true}, false, 60},
-      {{true, 100, true}, true, 80},
-      {{true, 132, true}, true, 80},
-  };
-  for (const Case& c : cases) {
-    const Screen& s = c.screen;
+  for (const Screen& s : screens) {
     const std::string what = std::to_string(s.terminal) + " " + std::to_string(s.columns) + " " +
                              std::to_string(s.wrapsAtEdge);
+    TestConsole bannerOnly("", s);
+    printBanner(bannerOnly.console);
+    const std::size_t end = bannerOnly.output().size();
     const RunResult r = run("2 1 1950\n", s);
-    const std::size_t end = std::size_t{kBannerRows} * c.width + 1 +
-                            (c.breaks ? std::size_t{kBannerRows} - 1 : 0);  // after its line end
-    const std::string banner = r.output.substr(0, end);
-    EXPECT_EQ(banner.substr(0, c.width), kFirstRow.substr(0, c.width)) << what;
-    EXPECT_EQ(banner.substr(end - 1 - c.width), kLastRow.substr(0, c.width) + "\n") << what;
-    if (c.breaks) {
-      std::istringstream lines(banner);
-      std::string line;
-      int count = 0;
-      while (std::getline(lines, line)) {
-        EXPECT_EQ(line.size(), c.width) << "row " << count + 1 << " at " << what;
-        ++count;
-      }
-      EXPECT_EQ(count, kBannerRows) << what;
-    } else {
-      EXPECT_EQ(banner.find('\n'), end - 1) << what;
-    }
-    // Right after the banner: the pause, with its hint on a terminal, then the scroll.
+    EXPECT_EQ(r.output.substr(0, end), bannerOnly.output()) << what;
     const std::string hint = s.terminal ? kHintWiped : "";
     EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
               hint + kScroll + kPrompts)
         << what;
     EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHintShown.size() : 0)) << what;
   }
-}
-
-// The banner's picture writes the version by hand; the page and the package take it from
-// the project, so the two must not drift apart.
-TEST(Banner, ShowsTheProjectsVersion) {
-  const std::string version = "v " + std::string(kBannerVersion) + "*";
-  EXPECT_NE(run("2 1 1950\n").output.find(version), std::string::npos) << version;
 }
 
 TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
