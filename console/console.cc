@@ -104,6 +104,11 @@ void Console::showHeldText() {
   writeLaidOut();
 }
 
+void Console::showPrompt() {
+  lines_.flushLeavingRoom(kAnswerColumns, laidOut_);
+  writeLaidOut();
+}
+
 void Console::scroll() {
   const int height = rows();
   const int lines = height > kScrollRows ? height - 2 : kScrollLines;
@@ -111,7 +116,7 @@ void Console::scroll() {
 }
 
 ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
-  showHeldText();
+  showPrompt();
   out_.flush();
   // Once the input has ended it stays ended: at a terminal a second Ctrl+D must not be
   // needed, and a pipe has nothing more to give.
@@ -239,7 +244,7 @@ void Console::resumed() {
   const std::string prompt = line_;
   lines_.lineStarted();
   write(prompt);
-  showHeldText();
+  showPrompt();
   out_.flush();
 }
 

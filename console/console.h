@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,6 +69,11 @@ enum class ReadResult {
 /// wide shows them exactly as written, a narrower one gets them broken at blanks.
 constexpr int kTextColumns = 80;
 
+/// The room an answer is given after its prompt on a screen narrower than kTextColumns, as
+/// wide as the widest answer the program asks for, a whole date (15.05.1990): a prompt that
+/// leaves less on its row has its answer start on the next one, so that no answer wraps.
+constexpr std::size_t kAnswerColumns = 10;
+
 /// How many line ends scroll() writes: enough to move a screenful of old text away on a
 /// screen of kScrollRows rows or fewer, and into a file or a pipe.
 constexpr int kScrollLines = 23;
@@ -110,7 +116,8 @@ class Console : private ResumeListener {
   /// On a terminal, an answer that is already waiting (see ByteSource::waiting) is shown
   /// after the prompt as if typed, with a line end, in the screen's character set and with
   /// its control characters spelled out (^[ for ESC, M-^[ for CSI); a file or a pipe never
-  /// gets it.
+  /// gets it. On a screen narrower than kTextColumns, the answer starts on the row below
+  /// its prompt when the prompt leaves less than kAnswerColumns on its row.
   ReadResult readInt(std::int32_t& value, std::string_view separators = {});
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
@@ -151,6 +158,8 @@ class Console : private ResumeListener {
   void writeLaidOut();
   /// Places what the line breaker holds back, so that it shows.
   void showHeldText();
+  /// Places the prompt the line breaker holds back, with room for its answer after it.
+  void showPrompt();
 
   ByteSource& in_;
   ByteSink& out_;

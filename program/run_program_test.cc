@@ -26,6 +26,9 @@ constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
 const std::string kPrompts =
     "Vvedite  den'  vashego rogdenia. Vvedite mesyaz vashego rogdenia. "
     "Vvedite  god  vashego  rogdenia. ";
+const std::string kPromptsAboveTheirAnswers =
+    "Vvedite  den'  vashego rogdenia.\nVvedite mesyaz vashego rogdenia.\n"
+    "Vvedite  god  vashego  rogdenia.\n";
 
 // The hint a pause shows on a terminal, and how it is wiped out when the key comes.
 const std::string kHint = "Nagmite lubuu klavishu...";
@@ -72,8 +75,12 @@ TEST(RunProgram, TheBannersPauseComesRightAfterItOnEveryScreen) {
     const RunResult r = run("2 1 1950\n", s);
     EXPECT_EQ(r.output.substr(0, end), bannerOnly.output()) << what;
     const std::string hint = s.terminal ? kHintWiped : "";
-    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
-              hint + kScroll + kPrompts)
+    // 40 columns leave too little room for a whole date after a prompt: each answer, as
+    // the terminal echoes it, starts on the row below.
+    const std::string prompts =
+        s.terminal && s.columns == 40 ? kPromptsAboveTheirAnswers : kPrompts;
+    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + prompts.size()),
+              hint + kScroll + prompts)
         << what;
     EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHintShown.size() : 0)) << what;
   }
