@@ -33,7 +33,7 @@ class KeySource {
 enum class TerminalCharset {
   kUtf8,              ///< UTF-8, whose U+0080 to U+009F (C2 80 to C2 9F) are the C1 controls
   kEightBitLetters,   ///< a byte a character, 0x80 to 0x9F letters (KOI8-R, CP1251, CP866)
-  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO-8859-5)
+  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO 8859)
 };
 
 /// What the program knows of the screen its output shows on. Its size is read through
