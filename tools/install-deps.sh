@@ -14,7 +14,7 @@
 #   package   the Debian package and its check (tests/package_check.sh)
 #   windows   the Windows cross-build and its tests under wine and tmux
 #   web       the browser build and its tests
-#   bench     bench/bench.py's C compiler, strace and time
+#   bench     bench/bench.py's C compiler, strip, strace and time
 #
 # A group lists Debian packages; PACKAGE:COMMAND also counts as there when COMMAND is.
 set -euo pipefail
@@ -33,7 +33,7 @@ group_packages() {
       ;;
     # A Node.js from outside Debian brings its own npm, which Debian's npm would conflict with.
     web) echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli ;;
-    bench) echo gcc strace time python3 ;;
+    bench) echo gcc binutils strace time python3 ;;
     *) return 1 ;;
   esac
 }
