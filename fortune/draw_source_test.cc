@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fortune/test_dates.h"
 #include "fortune/verdict_tables.h"
+#include "tests/support/test_dates.h"
 
 namespace teller {
 namespace {

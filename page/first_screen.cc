@@ -6,15 +6,15 @@
 
 #include <fstream>
 
-#include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "program/run_program.h"
+#include "tests/support/test_console.h"
 
 /// Usage: page_first_screen OUT
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   // The page's terminal, as the program sees it there: 80 columns wide.
-  teller::TestConsole page({}, teller::Screen{true, teller::kBannerWidth, false});
+  teller::StringConsole page({}, teller::Screen{.terminal = true, .columns = teller::kBannerWidth});
   teller::printBanner(page.console);
   std::ofstream out(argv[1], std::ios::binary);
   out << page.output() << teller::kKeyHint.in(teller::Edition::kLatin) << '\n'

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/test_console.h"
 #include "program/exit_status.h"
 #include "program/version.h"
+#include "tests/support/test_console.h"
+#include "tests/support/texts.h"
 
 namespace teller {
 namespace {
@@ -48,7 +49,7 @@ TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
 
   const CommandRun usage = runWith({Action::kUsageError, {}, "fortune-teller: no"});
   EXPECT_EQ(usage.output, "");
-  EXPECT_EQ(usage.complaints, "fortune-teller: no\nTry 'fortune-teller --help'.\n");
+  EXPECT_EQ(usage.complaints, "fortune-teller: no\n" + texts::kTryHelp);
   EXPECT_EQ(usage.status, kExitUsage);
 
   const Command impossibleDate = {Action::kImpossibleDate, {31, 4, 1990}, {}, {"Idiot!", "Идиот!"}};

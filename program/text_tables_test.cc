@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/date_entry.h"
 #include "fortune/calendar_remarks.h"
 #include "fortune/date_rules.h"
 #include "fortune/flattering_reading.h"
-#include "fortune/test_dates.h"
 #include "fortune/verdict_tables.h"
 #include "fortune/verdicts.h"
 #include "program/run_program.h"
+#include "tests/support/test_console.h"
+#include "tests/support/test_dates.h"
 
 namespace teller {
 namespace {
