@@ -312,6 +312,25 @@ class TypedAhead(EightBitLocales, unittest.TestCase):
                 run.send(b"\x03")
                 self.assertEqual(run.ending(), ("signal=2", "kept"))
 
+    def test_c1_controls_in_a_latin_1_terminal(self):
+        # 0x9D would open an operating system command there, 0x85 start a new line.
+        name = "en_US.ISO-8859-1"
+        made = subprocess.run(["localedef", "-i", "en_US", "-f", "ISO-8859-1",
+                               os.path.join(self.folder.name, name)],
+                              capture_output=True, timeout=60)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        run = terminal_run({"LOCPATH": self.folder.name, "LC_ALL": name})
+        self.addCleanup(run.close)
+        run.expect(texts.HINT)
+        wait_until_raw(run)
+        run.send(b" ")
+        run.expect(texts.DAY)
+        run.send(b"15 \x9d0;x\x07\x85\xe9\r")
+        run.expect(texts.MONTH)
+        self.assertEqual(run.expect(b"\r\n"), b"M-^]0;x^GM-^E\xe9")
+        run.send(b"\x03")
+        self.assertEqual(run.ending(), ("signal=2", "kept"))
+
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
 class TmuxRuns(TmuxScreen, unittest.TestCase):
