@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,21 +35,23 @@ enum class TerminalCharset {
   kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO-8859-5)
 };
 
-/// What the program knows of the screen its output shows on.
+/// What the program knows of the screen its output shows on. Its size is read through
+/// Console::columns() and the console's scroll, never from these fields themselves.
 struct Screen {
   bool terminal = false;  ///< the output is a terminal or console, not a file or a pipe
   int columns = 0;        ///< the width of a screen line, 0 when unknown
+  int rows = 0;           ///< how many lines the screen shows at once, 0 when unknown
   /// A row that fills the width already takes the cursor to the next line, so a line end
   /// after it would leave a blank line (the Windows console). Terminals of the xterm kind
   /// hold the cursor at the edge instead, and a line end just moves on.
   bool wrapsAtEdge = false;
-  /// Reads the width again, as a resize may have changed it; null where it cannot change.
-  int (*columnsNow)() = nullptr;
-  int rows = 0;  ///< how many lines the screen shows at once, 0 when unknown
-  /// Reads the height again, as a resize may have changed it; null where it cannot change.
-  int (*rowsNow)() = nullptr;
   /// The character set of the terminal's bytes, in which an answer typed there is shown.
   TerminalCharset charset = TerminalCharset::kUtf8;
+  /// Reads the width again, as a resize may have changed it; empty where it cannot change,
+  /// and then `columns` holds for good.
+  std::function<int()> columnsNow = {};
+  /// Reads the height again, as `columnsNow` does the width.
+  std::function<int()> rowsNow = {};
 };
 
 /// What one readInt() met in the input.
@@ -121,12 +124,18 @@ class Console : private ResumeListener {
   bool failed() const { return inputState_ == ReadResult::kFailed; }
   /// Throws away the keys typed and not yet read (see KeySource::discardTypedAhead).
   void discardTypedAhead();
-  /// What the output shows on.
+  /// What the output shows on. Its width is columns(), not the one it was made with.
   const Screen& screen() const { return screen_; }
+  /// The width of the screen now, in columns: 0 into a file or a pipe, or on a terminal
+  /// that does not tell. The one reading of the width: a screen that can be resized is
+  /// asked again at every call, so that whatever reads it follows a resize.
+  int columns() const;
   /// The spelling the program's texts are written in.
   Edition edition() const { return edition_; }
 
  private:
+  /// The height of the screen now, in rows, read as columns() reads the width.
+  int rows() const;
   /// The next input byte without taking it, ByteSource::kEnd at the end.
   int peek();
   /// Takes the next input byte and returns the one after it.

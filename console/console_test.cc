@@ -21,21 +21,19 @@ TEST(ConsoleOutput, WritesTextsAndNumbersExactly) {
   EXPECT_EQ(t.output(), "Vi samii udachlivii!   -2147483648045\n");
 }
 
-int gRowsNow = 0;
-
 TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
   struct Case {
     Screen screen;
     std::size_t lineEnds;
   };
   const Case cases[] = {
-      {{}, 23},                              // a file or a pipe
-      {{false, 0, false, nullptr, 50}, 23},  // not a screen, whatever it says
-      {{true, 80, false}, 23},               // a height unknown
-      {{true, 80, false, nullptr, 24}, 23},
-      {{true, 80, false, nullptr, 25}, 23},
-      {{true, 80, false, nullptr, 26}, 24},
-      {{true, 38, true, nullptr, 50}, 48},
+      {{}, 23},                                 // a file or a pipe
+      {{.rows = 50}, 23},                       // not a screen, whatever it says
+      {{.terminal = true, .columns = 80}, 23},  // a height unknown
+      {{.terminal = true, .columns = 80, .rows = 24}, 23},
+      {{.terminal = true, .columns = 80, .rows = 25}, 23},
+      {{.terminal = true, .columns = 80, .rows = 26}, 24},
+      {{.terminal = true, .columns = 38, .rows = 50, .wrapsAtEdge = true}, 48},
   };
   for (const Case& c : cases) {
     TestConsole t("", c.screen);
@@ -43,8 +41,11 @@ TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
     EXPECT_EQ(t.output(), std::string(c.lineEnds, '\n')) << c.screen.rows;
   }
   // Made 25 rows tall, then stretched: the height at the scroll decides.
-  TestConsole t("", Screen{true, 80, false, nullptr, 25, [] { return gRowsNow; }});
-  gRowsNow = 60;
+  int rowsNow = 25;
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .rows = 25, .rowsNow = [&rowsNow] {
+                             return rowsNow;
+                           }});
+  rowsNow = 60;
   t.console.scroll();
   EXPECT_EQ(t.output(), std::string(58, '\n'));
 }
@@ -158,10 +159,13 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     bool shown;
   };
   const Case cases[] = {
-      {{true, 80, false}, true},  {{true, 0, false}, true},  // width unknown
-      {{true, 80, true}, true},   {{true, 12, false}, true},
-      {{true, 11, false}, false},  // it would fill the line, out of the carriage return's reach
-      {{false, 0, false}, false},  // a file or a pipe
+      {{.terminal = true, .columns = 80}, true},
+      {{.terminal = true}, true},  // width unknown
+      {{.terminal = true, .columns = 80, .wrapsAtEdge = true}, true},
+      {{.terminal = true, .columns = 12}, true},
+      {{.terminal = true, .columns = 11},
+       false},      // it would fill the line, out of the carriage return's reach
+      {{}, false},  // a file or a pipe
   };
   for (const Case& c : cases) {
     TestConsole t("", c.screen, {'k'});
@@ -172,7 +176,7 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     // During the pause the hint stood there, after everything else.
     EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 17u : 5u}) << c.screen.columns;
   }
-  TestConsole t("", Screen{true, 80, false}, {'k'});
+  TestConsole t("", Screen{.terminal = true, .columns = 80}, {'k'});
   EXPECT_EQ(t.console.waitKey(), 'k');
   EXPECT_EQ(t.output(), "");
 }
@@ -181,15 +185,17 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   // Eleven letters of two bytes each, and a blank: twelve columns, not 23 bytes.
   constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп"};
   for (const int columns : {13, 12}) {
-    TestConsole t("", Screen{true, columns, false}, {'k'}, Edition::kCyrillic);
+    TestConsole t("", Screen{.terminal = true, .columns = columns}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
     const std::string shown = columns > 12 ? "Нажмите кноп\r\r            \r" : "";
     EXPECT_EQ(t.output(), shown) << columns;
   }
   // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five,
   // from the cursor's down.
-  static int widthCalls = 0;
-  Screen narrowing{true, 80, false, [] { return widthCalls++ == 0 ? 80 : 5; }};
+  int widthCalls = 0;
+  const Screen narrowing{.terminal = true, .columns = 80, .columnsNow = [&widthCalls] {
+                           return widthCalls++ == 0 ? 80 : 5;
+                         }};
   TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
   t.console.waitKey(kHint);
   EXPECT_EQ(t.output(),
@@ -209,17 +215,11 @@ TEST(Write, TextInTheConsolesEdition) {
   EXPECT_EQ(cyrillic.output(), "Привет 1");
 }
 
-int gColumnsNow = 0;
-
-int columnsNow() {
-  return gColumnsNow;
-}
-
 TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
   // A hint too wide for the screen is not written, so a wait's rewriting of it after a
   // stop must not write it either.
   for (const int columns : {20, 80}) {
-    TestConsole t("", Screen{true, columns, false}, {'k'});
+    TestConsole t("", Screen{.terminal = true, .columns = columns}, {'k'});
     t.console.waitKey("Nagmite lubuu klavishu...");
     const std::string standing = columns > 25 ? "Nagmite lubuu klavishu..." : "";
     EXPECT_EQ(t.keys.hints(), (std::vector<std::string>{standing, ""})) << columns;
@@ -229,24 +229,27 @@ TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
 TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
   // pause decides, not the one the console was made with.
-  TestConsole t("", Screen{true, 80, false, &columnsNow}, {'a', 'b'});
-  gColumnsNow = 11;
+  int columnsNow = 11;
+  TestConsole t("",
+                Screen{.terminal = true, .columns = 80, .columnsNow = [&] { return columnsNow; }},
+                {'a', 'b'});
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output(), "");
-  gColumnsNow = 40;
+  columnsNow = 40;
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output().substr(0, 11), "Press a key");
 }
 
 TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
-  TestConsole t("1990\n", Screen{true, 80, false, &columnsNow});
+  int columnsNow = 80;
+  TestConsole t("1990\n",
+                Screen{.terminal = true, .columns = 80, .columnsNow = [&] { return columnsNow; }});
   t.in.waitingFrom(0);  // the answer comes from a pipe, so the console shows it
-  gColumnsNow = 80;
   t.console.write("Ti rodilsya v den' osnovaniya metropolitena (1935)!");
   t.console.endLine();
-  gColumnsNow = 38;
+  columnsNow = 38;
   t.console.write("Ti rodilsya v den' osnovaniya ");
-  gColumnsNow = 20;  // a resize inside the line is taken up by the next one
+  columnsNow = 20;  // a resize inside the line is taken up by the next one
   t.console.write("metropolitena (1935)!");
   t.console.endLine();
   // Fitted text keeps its place; a prompt breaks, and its answer follows it as typed.
@@ -289,7 +292,7 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
        "M-^[2J\xd6M-^@M-^_\xa0"},
   };
   for (const Case& c : cases) {
-    Screen screen{true, 80, false};
+    Screen screen{.terminal = true, .columns = 80};
     screen.charset = c.charset;
     TestConsole t(std::string(c.input) + " 5", screen);
     t.in.waitingFrom(0);
@@ -302,7 +305,7 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
 TEST(ReadInt, ASeparatorHeldBackIsAnAnswerWaiting) {
   // "15." typed at the first prompt: the '.' has been taken from the input and waits in
   // the console, so the next prompt shows it, though the input has nothing waiting.
-  TestConsole t("15.", Screen{true, 80, false});
+  TestConsole t("15.", Screen{.terminal = true, .columns = 80});
   std::int32_t value = 0;
   EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNumber);
   EXPECT_EQ(t.output(), "");

@@ -27,16 +27,20 @@ TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
     std::size_t width;  // of each row as written
   };
   const Case cases[] = {
-      {{false, 0, false}, false, 80},  // a file or a pipe
-      {{true, 80, false}, true, 80},   // an xterm-type terminal holds the cursor at the edge
-      {{true, 100, false}, true, 80},
-      {{true, 40, false}, true, 40},  // narrower: each row cut to
-                                      // the width, its left part
-      {{true, 0, false}, true, 80},   // a terminal of unknown width
-      {{true, 80, true}, false, 80},  // the Windows console moves on after a full row itself
-      {{true, 60, true}, false, 60},
-      {{true, 100, true}, true, 80},
-      {{true, 132, true}, true, 80},
+      {{}, false, 80},  // a file or a pipe
+      {{.terminal = true, .columns = 80},
+       true,
+       80},  // an xterm-type terminal holds the cursor at the edge
+      {{.terminal = true, .columns = 100}, true, 80},
+      {{.terminal = true, .columns = 40}, true, 40},  // narrower: each row cut to
+                                                      // the width, its left part
+      {{.terminal = true}, true, 80},                 // a terminal of unknown width
+      {{.terminal = true, .columns = 80, .wrapsAtEdge = true},
+       false,
+       80},  // the Windows console moves on after a full row itself
+      {{.terminal = true, .columns = 60, .wrapsAtEdge = true}, false, 60},
+      {{.terminal = true, .columns = 100, .wrapsAtEdge = true}, true, 80},
+      {{.terminal = true, .columns = 132, .wrapsAtEdge = true}, true, 80},
   };
   for (const Case& c : cases) {
     const Screen& s = c.screen;

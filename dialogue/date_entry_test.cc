@@ -102,7 +102,7 @@ TEST(DateEntry, AnswersAlreadyWaitingShowAfterTheirPromptsOnATerminal) {
       {"x\x1b\x7f -5", 0, kDay + "x^[^?\n" + kMonth + "-5\n" + kYear},
   };
   for (const Case& c : cases) {
-    TestConsole t(c.input, Screen{true, 80, false});
+    TestConsole t(c.input, Screen{.terminal = true, .columns = 80});
     t.in.waitingFrom(c.waitingFrom);
     askBirthDate(t.console);
     EXPECT_EQ(t.output(), c.output) << c.input;

@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   // The page's terminal, as the program sees it there: 80 columns wide.
-  teller::StringConsole page({}, teller::Screen{true, teller::kBannerWidth, false});
+  teller::StringConsole page({}, teller::Screen{.terminal = true, .columns = teller::kBannerWidth});
   teller::printBanner(page.console);
   std::ofstream out(argv[1], std::ios::binary);
   out << page.output() << teller::kKeyHint.in(teller::Edition::kLatin) << '\n'

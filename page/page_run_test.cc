@@ -26,7 +26,7 @@ struct PageResult {
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
-  TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
+  TestConsole t(input, Screen{.terminal = true, .columns = 80}, {' ', ' '});
   PageResult result;
   PageEvents events;
   events.onAccepted = [&result, &t](const BirthDate& date) {
@@ -86,7 +86,7 @@ TEST(PageLink, ScoldsAnImpossibleDate) {
 }
 
 TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
-  TestConsole bannerOnly("", Screen{true, 80, false});
+  TestConsole bannerOnly("", Screen{.terminal = true, .columns = 80});
   printBanner(bannerOnly.console);
   const std::string banner = bannerOnly.output();
   struct NoDateCase {

@@ -53,8 +53,14 @@ RunResult run(const std::string& input, Screen screen = {}) {
 // terminal, then the scroll.
 TEST(RunProgram, TheBannersPauseComesRightAfterItOnEveryScreen) {
   const Screen screens[] = {
-      {false, 0, false}, {true, 80, false}, {true, 100, false}, {true, 40, false},
-      {true, 0, false},  {true, 80, true},  {true, 60, true},   {true, 132, true},
+      {},
+      {.terminal = true, .columns = 80},
+      {.terminal = true, .columns = 100},
+      {.terminal = true, .columns = 40},
+      {.terminal = true},
+      {.terminal = true, .columns = 80, .wrapsAtEdge = true},
+      {.terminal = true, .columns = 60, .wrapsAtEdge = true},
+      {.terminal = true, .columns = 132, .wrapsAtEdge = true},
   };
   for (const Screen& s : screens) {
     const std::string what = std::to_string(s.terminal) + " " + std::to_string(s.columns) + " " +
@@ -76,7 +82,7 @@ TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
   const std::string kLastLines[] = {"Vi samii udachlivii!                            \n",
                                     kLastVerdict + "\n"};
   for (const std::string input : {"23 4 1990", "15 5 1990"}) {
-    const RunResult r = run(input, Screen{true, 80, false});
+    const RunResult r = run(input, Screen{.terminal = true, .columns = 80});
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
     // The last pause comes after the reading, with the hint under its last line.
     const std::string& last = kLastLines[input == "23 4 1990" ? 0 : 1];
@@ -219,7 +225,7 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
           continue;
         }
         ASSERT_EQ(command.action, Action::kReading) << args;
-        TestConsole oneShot("", Screen{true, 80, false});
+        TestConsole oneShot("", Screen{.terminal = true, .columns = 80});
         const int status = runCommand(command, oneShot.console, [](std::string_view) {});
         ASSERT_EQ(oneShot.output(), dialogue.afterDate) << args;
         ASSERT_EQ(status, dialogue.status) << args;
@@ -288,7 +294,9 @@ TEST(NarrowScreen, EveryReadingBreaksOnlyAtBlanks) {
           const std::vector<std::string> lines = screenRows(file.output(), 1000, false);
           for (const int columns : {20, 38, 60, 79}) {
             for (const bool wrapsAtEdge : {false, true}) {
-              TestConsole screen("", Screen{true, columns, wrapsAtEdge}, {}, edition);
+              TestConsole screen(
+                  "", Screen{.terminal = true, .columns = columns, .wrapsAtEdge = wrapsAtEdge}, {},
+                  edition);
               tellFortune(screen.console, date);
               const std::vector<std::string> rows =
                   screenRows(screen.output(), static_cast<std::size_t>(columns), wrapsAtEdge);
