@@ -44,7 +44,7 @@ struct RunResult {
   std::vector<std::size_t> discardsAfter;  // how many pauses had been at each discarding
 };
 
-RunResult run(const std::string& input, Screen screen = {}) {
+RunResult run(const std::string& input, const Screen& screen = {}) {
   TestConsole t(input, screen, {' ', ' '});
   RunResult result;
   result.status = runProgram(t.console);

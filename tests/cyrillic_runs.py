@@ -9,14 +9,13 @@ Usage: cyrillic_runs.py PATH-TO-PROGRAM
 import os
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import texts
+from harness import needs, poll
 from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, TmuxScreen, wait_until_raw
 
 PROGRAM = None
@@ -151,7 +150,7 @@ def terminal_run(environment, **kwargs):
         os.environ.update(saved)
 
 
-@unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
+@needs("localedef")
 class CharacterSets(EightBitLocales, unittest.TestCase):
     """The same text in each 8-bit Cyrillic set, through locales of a folder of our own."""
 
@@ -171,7 +170,7 @@ class CharacterSets(EightBitLocales, unittest.TestCase):
                 scolded = self.run_in(name, "31.4.1990", stdin_bytes=b"")
                 self.assertEqual(scolded.stderr.decode(codec), SCOLDING)
 
-    @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
+    @needs("cc")  # for the iconv stand-in
     def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
         # A stand-in for the C library's iconv_open that opens nothing, preloaded; it
         # leaves a mark once loaded, which a statically linked program never does.
@@ -237,8 +236,7 @@ def have_pexpect():
     return importlib.util.find_spec("pexpect") is not None
 
 
-@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
-                     "localedef (Debian: locales) or python3-pexpect is not installed")
+@needs("localedef", modules=("pexpect",))
 class Koi8Terminal(unittest.TestCase):
     """A KOI8-R terminal: the hint a pause writes again after a stop is in KOI8-R too,
     though a signal handler writes it, and the key wipes it by its width."""
@@ -275,8 +273,7 @@ class Koi8Terminal(unittest.TestCase):
         self.assertNotIn(texts.CYRILLIC_HINT, seen)
 
 
-@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
-                     "localedef (Debian: locales) or python3-pexpect is not installed")
+@needs("localedef", modules=("pexpect",))
 class TypedAhead(EightBitLocales, unittest.TestCase):
     """Answers typed with the first one are shown after their prompts as the terminal
     would have echoed them: in its own character set, its controls spelled out."""
@@ -332,7 +329,7 @@ class TypedAhead(EightBitLocales, unittest.TestCase):
         self.assertEqual(run.ending(), ("signal=2", "kept"))
 
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+@needs("tmux")
 class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The game on a UTF-8 terminal with a Russian locale."""
 
@@ -341,7 +338,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
     def setUp(self):
         self.socket = f"cyrillic-runs-{os.getpid()}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30",
-                  "env", "LANG=ru_RU.UTF-8", PROGRAM)
+                  "env", "-u", "LC_ALL", "LANG=ru_RU.UTF-8", PROGRAM)
         self.kill_server_at_cleanup()
         # The screen stays to be looked at once the program has ended.
         self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
@@ -359,9 +356,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertIn("Ваш любимый человек думает о вас как о размандяе", lines)
         self.assertEqual([line for line in lines if line][-1], HINT)
         self.tmux("send-keys", "-t", ":0", "Space")
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and HINT in "\n".join(self.screen_lines()):
-            time.sleep(0.05)
+        poll(lambda: HINT not in "\n".join(self.screen_lines()))
         self.assertNotIn(HINT, "\n".join(self.screen_lines()))
 
 
