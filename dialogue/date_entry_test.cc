@@ -7,22 +7,22 @@
 #include <vector>
 
 #include "tests/support/test_console.h"
+#include "tests/support/texts.h"
 
 namespace teller {
 namespace {
 
-const std::string kDay = "Vvedite  den'  vashego rogdenia. ";
-const std::string kMonth = "Vvedite mesyaz vashego rogdenia. ";
-const std::string kYear = "Vvedite  god  vashego  rogdenia. ";
-const std::string kPrompts = kDay + kMonth + kYear;
-const std::string kScroll(kScrollLines, '\n');
-
-const std::string kBadDay = "Poshel v gopu! Takogo ne bivaet!";
-const std::string kBadMonth = "Idi na hren! Nakolot' hochesh?";
-const std::string kUnborn = "Ti eshe ne rodilsya. Poshel von!";
-const std::string kTooOld = "Stol'ko ne givut!";
-const std::string kShortMonth = "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!";
-const std::string kFebruary = "Pridurok! V fevrale net stol'ko dney!";
+using texts::kBadDay;
+using texts::kBadMonth;
+using texts::kDay;
+using texts::kFebruary;
+using texts::kMonth;
+using texts::kPrompts;
+using texts::kScroll;
+using texts::kShortMonth;
+using texts::kTooOld;
+using texts::kUnborn;
+using texts::kYear;
 
 struct EntryCase {
   const char* input;

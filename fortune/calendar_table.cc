@@ -4,463 +4,390 @@ namespace teller {
 
 // Several texts end in blanks on purpose; they are part of what is printed, and the Cyrillic
 // spelling of such a row is padded to the same width on the screen.
-constexpr std::array<DateRemark, 150> kDateRemarks = {{
+constexpr std::array<DateRemark, kDateRemarkRows> kDateRemarks = {{
     {1,
      1,
      {"Pozdravlyau tebya pridurok! Ti rodilsya V NOVII GOD!",
-      "Поздравляю тебя, придурок! Ты родился В НОВЫЙ ГОД!"}},  // 1
-    {1,
-     6,
-     {"Ti rodilsya v rogdestvenskii sachel'nik!", "Ты родился в Рождественский сочельник!"}},  // 2
-    {1, 7, {"Ti rodilsya v Rogdestvo Hristovo!", "Ты родился в Рождество Христово!"}},         // 3
-    {1, 11, {"Ti rodilsya v Den' Zapovednikov!", "Ты родился в День заповедников!"}},          // 4
+      "Поздравляю тебя, придурок! Ты родился В НОВЫЙ ГОД!"}},
+    {1, 6, {"Ti rodilsya v rogdestvenskii sachel'nik!", "Ты родился в Рождественский сочельник!"}},
+    {1, 7, {"Ti rodilsya v Rogdestvo Hristovo!", "Ты родился в Рождество Христово!"}},
+    {1, 11, {"Ti rodilsya v Den' Zapovednikov!", "Ты родился в День заповедников!"}},
     {1,
      12,
-     {"Ti rodilsya v Den' Rabotnikov prokuraturi!",
-      "Ты родился в День работников прокуратуры!"}},                                 // 5
-    {1, 13, {"Ti rodilsya v Starii Novii God!", "Ты родился в старый Новый год!"}},  // 6
-    {1,
-     13,
-     {"Ti rodilsya v Den' Rossiiskoi Pechati!", "Ты родился в День российской печати!"}},      // 7
-    {1, 21, {"Ti rodilsya v Den' Ingenernih voisk!", "Ты родился в День инженерных войск!"}},  // 8
+     {"Ti rodilsya v Den' Rabotnikov prokuraturi!", "Ты родился в День работников прокуратуры!"}},
+    {1, 13, {"Ti rodilsya v Starii Novii God!", "Ты родился в старый Новый год!"}},
+    {1, 13, {"Ti rodilsya v Den' Rossiiskoi Pechati!", "Ты родился в День российской печати!"}},
+    {1, 21, {"Ti rodilsya v Den' Ingenernih voisk!", "Ты родился в День инженерных войск!"}},
     {1,
      25,
      {"Ti rodilsya v Tat'yanin Den'-studentcheskii prazdnik!",
-      "Ты родился в Татьянин день - студенческий праздник!"}},  // 9
+      "Ты родился в Татьянин день — студенческий праздник!"}},
     {1,
      27,
-     {"Ti rodilsya vo vsemirnii Den' tamogennikov!",
-      "Ты родился во Всемирный день таможенников!"}},  // 10
+     {"Ti rodilsya vo vsemirnii Den' tamogennikov!", "Ты родился во Всемирный день таможенников!"}},
     {1,
      29,
-     {"Ti rodilsya v Den' izobreteniya avtomobilya!",
-      "Ты родился в день изобретения автомобиля!"}},                                          // 11
-    {2, 2, {"Ti rodilsya v Den' surka !", "Ты родился в День сурка!"}},                       // 12
-    {2, 8, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День Аэрофлота!"}},                // 13
-    {2, 8, {"Ti rodilsya v Den' Rossiiskoi nauki!", "Ты родился в День российской науки!"}},  // 14
+     {"Ti rodilsya v Den' izobreteniya avtomobilya!", "Ты родился в день изобретения автомобиля!"}},
+    {2, 2, {"Ti rodilsya v Den' surka !", "Ты родился в День сурка!"}},
+    {2, 8, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День Аэрофлота!"}},
+    {2, 8, {"Ti rodilsya v Den' Rossiiskoi nauki!", "Ты родился в День российской науки!"}},
     {2,
      9,
      {"Ti rodilsya v Den' sozdania gragdanskoi aviazii!",
-      "Ты родился в день создания гражданской авиации!"}},                       // 15
-    {2, 13, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День Аэрофлота!"}},  // 16
-    {2,
-     14,
-     {"Ti rodilsya v Den' Svyatogo Valentina!", "Ты родился в День святого Валентина!"}},  // 17
+      "Ты родился в день создания гражданской авиации!"}},
+    {2, 13, {"Ti rodilsya v Den' aeroflota!", "Ты родился в День Аэрофлота!"}},
+    {2, 14, {"Ti rodilsya v Den' Svyatogo Valentina!", "Ты родился в День святого Валентина!"}},
     {2,
      16,
      {"Ti rodilsya v Salagan-Novii God Dlya buddistov!",
-      "Ты родился в Сагаалган - Новый год для буддистов!"}},                         // 18
-    {2, 16, {"Ti rodilsya v Den' Prezidentov!", "Ты родился в День президентов!"}},  // 19
-    {2, 28, {"Ti rodilsya v Den' Kalevali!", "Ты родился в День Калевалы!"}},        // 20
+      "Ты родился в Сагаалган — Новый год для буддистов!"}},
+    {2, 16, {"Ti rodilsya v Den' Prezidentov!", "Ты родился в День президентов!"}},
+    {2, 28, {"Ti rodilsya v Den' Kalevali!", "Ты родился в День Калевалы!"}},
     {2,
      23,
      {"Pozdravlyau tebya chmoshnik! Tvoya sud'ba - ARMIYA !",
-      "Поздравляю тебя, чмошник! Твоя судьба - АРМИЯ!"}},  // 21
+      "Поздравляю тебя, чмошник! Твоя судьба — АРМИЯ!"}},
     {2,
      29,
      {"Ti prazdnuesh den' rogdenia cherez 4 goda?          ",
-      "Ты празднуешь день рождения через 4 года?           "}},  // 22
+      "Ты празднуешь день рождения раз в четыре года?      "}},
     {3,
      1,
      {"Ti rodilsya v Vsemirnii Den' Gragdanskoi oboroni!",
-      "Ты родился во Всемирный день гражданской обороны!"}},  // 23
+      "Ты родился во Всемирный день гражданской обороны!"}},
     {3,
      1,
      {"Ti rodilsya v Vsemirnii Den' bor'bi s narkomaniei!",
-      "Ты родился во Всемирный день борьбы с наркоманией!"}},  // 24
+      "Ты родился во Всемирный день борьбы с наркоманией!"}},
     {3,
      15,
-     {"Ti rodilsya v Vsemirnii Den' Potrebitelya!",
-      "Ты родился во Всемирный день потребителя!"}},                                          // 25
-    {3, 17, {"Ti rodilsya v Den' Svyatogo patrika!", "Ты родился в День святого Патрика!"}},  // 26
-    {3,
-     19,
-     {"Ti rodilsya v Den' Moryaka-podvodnika!", "Ты родился в День моряка-подводника!"}},  // 27
-    {3, 20, {"Ti rodilsya v Den' rabotnikov GKH!", "Ты родился в День работников ЖКХ!"}},  // 28
+     {"Ti rodilsya v Vsemirnii Den' Potrebitelya!", "Ты родился во Всемирный день потребителя!"}},
+    {3, 17, {"Ti rodilsya v Den' Svyatogo patrika!", "Ты родился в День святого Патрика!"}},
+    {3, 19, {"Ti rodilsya v Den' Moryaka-podvodnika!", "Ты родился в День моряка-подводника!"}},
+    {3, 20, {"Ti rodilsya v Den' rabotnikov GKH!", "Ты родился в День работников ЖКХ!"}},
     {3,
      21,
      {"Ti rodilsya v Den' vesennego ravnodenstviya!",
-      "Ты родился в день весеннего равноденствия!"}},  // 29
+      "Ты родился в день весеннего равноденствия!"}},
     {3,
      21,
      {"Ti rodilsya v Den' bor'bi s rassovoi diskriminaziei!",
-      "Ты родился в День борьбы с расовой дискриминацией!"}},  // 30
-    {3,
-     21,
-     {"Ti rodilsya v Den' rabotnikov torgovli!", "Ты родился в День работников торговли!"}},   // 31
-    {3, 21, {"Ti rodilsya vo Vsemirnii Den' zemli!", "Ты родился во Всемирный день Земли!"}},  // 32
-    {3, 22, {"Ti rodilsya vo Vsemirnii Den' vodi!", "Ты родился во Всемирный день воды!"}},    // 33
+      "Ты родился в День борьбы с расовой дискриминацией!"}},
+    {3, 21, {"Ti rodilsya v Den' rabotnikov torgovli!", "Ты родился в День работников торговли!"}},
+    {3, 21, {"Ti rodilsya vo Vsemirnii Den' zemli!", "Ты родился во Всемирный день Земли!"}},
+    {3, 22, {"Ti rodilsya vo Vsemirnii Den' vodi!", "Ты родился во Всемирный день воды!"}},
     {3,
      23,
-     {"Ti rodilsya vo Vsemirnii Den' meteorologa!",
-      "Ты родился во Всемирный день метеоролога!"}},  // 34
-    {3,
-     21,
-     {"Ti rodilsya vo Vsemirnii Den' Teatra!", "Ты родился во Всемирный день театра!"}},  // 35
+     {"Ti rodilsya vo Vsemirnii Den' meteorologa!", "Ты родился во Всемирный день метеоролога!"}},
+    {3, 21, {"Ti rodilsya vo Vsemirnii Den' Teatra!", "Ты родился во Всемирный день театра!"}},
     {3,
      8,
      {"Kak ti umudrilsya rodit'sya v babskii den'?         ",
-      "Как ты умудрился родиться в бабский день?           "}},  // 36
-    {4,
-     1,
-     {"Ti rodilsya v megdunarodnii den' ptiz!", "Ты родился в Международный день птиц!"}},  // 37
+      "Как ты умудрился родиться в бабский день?           "}},
+    {4, 1, {"Ti rodilsya v megdunarodnii den' ptiz!", "Ты родился в Международный день птиц!"}},
     {4,
      1,
      {"Klasno nad toboi predki 1 aprelya prikol'nulis'!",
-      "Классно над тобой предки 1 апреля прикольнулись!"}},  // 38
+      "Классно над тобой предки 1 апреля прикольнулись!"}},
     {4,
      2,
      {"Ti rodilsya v megdunarodnii den' detskoi knigi!",
-      "Ты родился в Международный день детской книги!"}},                                      // 39
-    {4, 2, {"Ti rodilsya v den' edineniya narodov!", "Ты родился в День единения народов!"}},  // 40
-    {4, 3, {"Ti rodilsya v den' geologa!", "Ты родился в День геолога!"}},                     // 41
+      "Ты родился в Международный день детской книги!"}},
+    {4, 2, {"Ti rodilsya v den' edineniya narodov!", "Ты родился в День единения народов!"}},
+    {4, 3, {"Ti rodilsya v den' geologa!", "Ты родился в День геолога!"}},
     {4,
      6,
      {"Ti rodilsya v den' rogdeniya Moskovskogo Tramvaya!",
-      "Ты родился в день рождения московского трамвая!"}},  // 42
-    {4,
-     7,
-     {"Ti rodilsya v Vsemirnii den' zdorov'ya!", "Ты родился во Всемирный день здоровья!"}},  // 43
-    {4, 10, {"Ti rodilsya v den' voisk PVO!", "Ты родился в День войск ПВО!"}},               // 44
+      "Ты родился в день рождения московского трамвая!"}},
+    {4, 7, {"Ti rodilsya v Vsemirnii den' zdorov'ya!", "Ты родился во Всемирный день здоровья!"}},
+    {4, 10, {"Ti rodilsya v den' voisk PVO!", "Ты родился в День войск ПВО!"}},
     {4,
      12,
      {"Ti rodilsya v Vsemirnii den' aviazii i kosmonavtiki!",
-      "Ты родился во Всемирный день авиации и космонавтики!"}},  // 45
+      "Ты родился во Всемирный день авиации и космонавтики!"}},
     {4,
      13,
-     {"Ti rodilsya v Vsemirnii den' rok-n-rola!",
-      "Ты родился во Всемирный день рок-н-ролла!"}},                     // 46
-    {4, 17, {"Ti rodilsya v den' Nauki!", "Ты родился в День науки!"}},  // 47
+     {"Ti rodilsya v Vsemirnii den' rok-n-rola!", "Ты родился во Всемирный день рок-н-ролла!"}},
+    {4, 17, {"Ti rodilsya v den' Nauki!", "Ты родился в День науки!"}},
     {4,
      18,
      {"Ti rodilsya v megdunarodnii den' pamyatnikov i istoricheskih mest!",
-      "Ты родился в Международный день памятников и исторических мест!"}},  // 48
+      "Ты родился в Международный день памятников и исторических мест!"}},
     {4,
      21,
      {"Ti rodilsya v den' Tihoakeanskogo flota Rossii!",
-      "Ты родился в День Тихоокеанского флота России!"}},  // 49
+      "Ты родился в День Тихоокеанского флота России!"}},
     {4,
      24,
      {"Ti rodilsya v megdunarodnii den' solidarnosti molodegi!",
-      "Ты родился в Международный день солидарности молодежи!"}},  // 50
+      "Ты родился в Международный день солидарности молодежи!"}},
     {4,
      25,
      {"Ti rodilsya v Vsemirnii den' porodnennih chelovek!",
-      "Ты родился во Всемирный день породненных человек!"}},  // 51
-    {4,
-     29,
-     {"Ti rodilsya v megdunarodnii den' tanza!", "Ты родился в Международный день танца!"}},  // 52
-    {4, 30, {"Ti rodilsya v VAL'PURGIEVU noch:-<!", "Ты родился в ВАЛЬПУРГИЕВУ ночь:-<!"}},   // 53
-    {4, 30, {"Ti rodilsya v den' pogarnoi ohrani!", "Ты родился в День пожарной охраны!"}},   // 54
-    {5, 1, {"Ti rodilsya v den' Vesni i Truda!", "Ты родился в День Весны и Труда!"}},        // 55
+      "Ты родился во Всемирный день породненных городов!"}},
+    {4, 29, {"Ti rodilsya v megdunarodnii den' tanza!", "Ты родился в Международный день танца!"}},
+    {4, 30, {"Ti rodilsya v VAL'PURGIEVU noch:-<!", "Ты родился в ВАЛЬПУРГИЕВУ ночь :-<!"}},
+    {4, 30, {"Ti rodilsya v den' pogarnoi ohrani!", "Ты родился в День пожарной охраны!"}},
+    {5, 1, {"Ti rodilsya v den' Vesni i Truda!", "Ты родился в День Весны и Труда!"}},
     {5,
      3,
      {"Ti rodilsya v Vsemirnii  den' svobodi pechati!",
-      "Ты родился во Всемирный день свободы печати!"}},                   // 56
-    {5, 5, {"Ti rodilsya v den' Evropi!", "Ты родился в День Европы!"}},  // 57
+      "Ты родился во Всемирный день свободы печати!"}},
+    {5, 5, {"Ti rodilsya v den' Evropi!", "Ты родился в День Европы!"}},
     {5,
      6,
      {"Ti rodilsya v den' Svyatogo Georgiya Pobedonosza!",
-      "Ты родился в День святого Георгия Победоносца!"}},               // 58
-    {5, 7, {"Ti rodilsya v den' Radio!", "Ты родился в День радио!"}},  // 59
+      "Ты родился в День святого Георгия Победоносца!"}},
+    {5, 7, {"Ti rodilsya v den' Radio!", "Ты родился в День радио!"}},
     {5,
      8,
      {"Ti rodilsya v Vsemirnii den' krasnogo kresta!",
-      "Ты родился во Всемирный день Красного Креста!"}},  // 60
+      "Ты родился во Всемирный день Красного Креста!"}},
     {5,
      12,
      {"Ti rodilsya v megdunarodnii den' medizinskoi sestri!",
-      "Ты родился в Международный день медицинской сестры!"}},  // 61
-    {5,
-     15,
-     {"Ti rodilsya v megdunarodnii den' sem'i!", "Ты родился в Международный день семьи!"}},  // 62
+      "Ты родился в Международный день медицинской сестры!"}},
+    {5, 15, {"Ti rodilsya v megdunarodnii den' sem'i!", "Ты родился в Международный день семьи!"}},
     {5,
      15,
      {"Ti rodilsya v den' osnovaniya metropolitena (1935)!",
-      "Ты родился в день основания метрополитена (1935)!"}},  // 63
+      "Ты родился в день основания метрополитена (1935)!"}},
     {5,
      17,
      {"Ti rodilsya v megdunarodnii den' Elektrosvyazi!",
-      "Ты родился в Международный день электросвязи!"}},  // 64
+      "Ты родился в Международный день электросвязи!"}},
     {5,
      18,
-     {"Ti rodilsya v megdunarodnii den' Muzeev!",
-      "Ты родился в Международный день музеев!"}},                             // 65
-    {5, 19, {"Ti rodilsya v den' Pionerov!", "Ты родился в День пионеров!"}},  // 66
+     {"Ti rodilsya v megdunarodnii den' Muzeev!", "Ты родился в Международный день музеев!"}},
+    {5, 19, {"Ti rodilsya v den' Pionerov!", "Ты родился в День пионерии!"}},
     {5,
      21,
-     {"Ti rodilsya v den' zashiti ot bezrabotizi!",
-      "Ты родился в День защиты от безработицы!"}},  // 67
+     {"Ti rodilsya v den' zashiti ot bezrabotizi!", "Ты родился в День защиты от безработицы!"}},
     {5,
      24,
      {"Ti rodilsya v den' Slavyanskoi pis'mennosti i kul'turi!",
-      "Ты родился в День славянской письменности и культуры!"}},  // 68
-    {5,
-     25,
-     {"Ti rodilsya v den' osvobogdeniya Afriki!", "Ты родился в День освобождения Африки!"}},  // 69
+      "Ты родился в День славянской письменности и культуры!"}},
+    {5, 25, {"Ti rodilsya v den' osvobogdeniya Afriki!", "Ты родился в День освобождения Африки!"}},
     {5,
      27,
      {"Ti rodilsya v Obsherossiskii den' bibliotek!",
-      "Ты родился в Общероссийский день библиотек!"}},  // 70
-    {5,
-     28,
-     {"Ti rodilsya v den' pogranichnih voisk!", "Ты родился в День пограничных войск!"}},  // 71
-    {5, 29, {"Ti rodilsya v den' himika!", "Ты родился в День химика!"}},                  // 72
+      "Ты родился в Общероссийский день библиотек!"}},
+    {5, 28, {"Ti rodilsya v den' pogranichnih voisk!", "Ты родился в День пограничных войск!"}},
+    {5, 29, {"Ti rodilsya v den' himika!", "Ты родился в День химика!"}},
     {5,
      31,
      {"Ti rodilsya v den' otkaza ot tabakokureniya!",
-      "Ты родился в День отказа от табакокурения!"}},  // 73
+      "Ты родился в День отказа от табакокурения!"}},
     {5,
      9,
      {"A kak mi nemzam v 45 gopu nadrali! S prazdnikom!    ",
-      "А как мы немцам в 45-м жопу надрали! С праздником!  "}},  // 74
+      "А как мы немцам в 45-м жопу надрали! С праздником!  "}},
     {6,
      1,
      {"Tvoya zel' - zashihat' detei                        ",
-      "Твоя цель - защищать детей                          "}},  // 75
+      "Твоя цель — защищать детей!                         "}},
     {6,
      5,
      {"Ti rodilsya v Vsemirnii den' ohrani okrugaushei sredi",
-      "Ты родился во Всемирный день охраны окружающей среды!"}},                    // 76
-    {6, 5, {"Ti rodilsya v den' melioratora!", "Ты родился в День мелиоратора!"}},  // 77
+      "Ты родился во Всемирный день охраны окружающей среды!"}},
+    {6, 5, {"Ti rodilsya v den' melioratora!", "Ты родился в День мелиоратора!"}},
     {6,
      8,
-     {"Ti rodilsya v den' sozial'nogo rabotnika!",
-      "Ты родился в День социального работника!"}},  // 78
+     {"Ti rodilsya v den' sozial'nogo rabotnika!", "Ты родился в День социального работника!"}},
     {6,
      12,
-     {"Ti rodilsya v den' nezavisimosti Rossii!",
-      "Ты родился в День независимости России!"}},  // 79
+     {"Ti rodilsya v den' nezavisimosti Rossii!", "Ты родился в День независимости России!"}},
     {6,
      12,
      {"Ti rodilsya v den' rabotnikov legkoi promishlennosti!",
-      "Ты родился в День работников легкой промышленности!"}},  // 80
+      "Ты родился в День работников легкой промышленности!"}},
     {6,
      19,
      {"Ti rodilsya v den' medika! Bud' zdorov, ne bolei!",
-      "Ты родился в День медика! Будь здоров, не болей!"}},                                   // 81
-    {6, 21, {"Ti rodilsya v letnee solnzestoyanie!", "Ты родился в летнее солнцестояние!"}},  // 82
+      "Ты родился в День медика! Будь здоров, не болей!"}},
+    {6, 21, {"Ti rodilsya v letnee solnzestoyanie!", "Ты родился в летнее солнцестояние!"}},
     {6,
      25,
      {"Ti rodilsya v den' drugbi, edineniya slavyan!",
-      "Ты родился в День дружбы, единения славян!"}},  // 83
+      "Ты родился в День дружбы и единения славян!"}},
     {6,
      25,
      {"Ti rodilsya v den' izobretatelya i razionalizatora!",
-      "Ты родился в День изобретателя и рационализатора!"}},                   // 84
-    {6, 26, {"Ti rodilsya v den' molodegi!", "Ты родился в День молодежи!"}},  // 85
+      "Ты родился в День изобретателя и рационализатора!"}},
+    {6, 26, {"Ti rodilsya v den' molodegi!", "Ты родился в День молодежи!"}},
     {6,
      24,
      {"Ti rodilsya v samii dlinnii den'!                   ",
-      "Ты родился в самый длинный день!                    "}},  // 86
+      "Ты родился в самый длинный день!                    "}},
     {7,
      1,
-     {"Ti rodilsya v vsemirnii den' arhitekturi!",
-      "Ты родился во Всемирный день архитектуры!"}},  // 87
+     {"Ti rodilsya v vsemirnii den' arhitekturi!", "Ты родился во Всемирный день архитектуры!"}},
     {7,
      3,
      {"Ti rodilsya v megdunarodnii den' koorporazii!",
-      "Ты родился в Международный день кооперации!"}},  // 88
+      "Ты родился в Международный день кооперации!"}},
     {7,
      3,
-     {"Ti rodilsya v den' obrazovaniya GAI(1936)!",
-      "Ты родился в день образования ГАИ (1936)!"}},  // 89
-    {7,
-     4,
-     {"Ti rodilsya v den' Nezavisimosti USA!", "Ты родился в День независимости США!"}},       // 90
-    {7, 9, {"Ti rodilsya v den' Rossiiskoi pochti!", "Ты родился в День российской почты!"}},  // 91
+     {"Ti rodilsya v den' obrazovaniya GAI(1936)!", "Ты родился в день образования ГАИ (1936)!"}},
+    {7, 4, {"Ti rodilsya v den' Nezavisimosti USA!", "Ты родился в День независимости США!"}},
+    {7, 9, {"Ti rodilsya v den' Rossiiskoi pochti!", "Ты родился в День российской почты!"}},
     {8,
      2,
      {"Ti rodilsya v den' Vosdushno-Desantnih voisk!",
-      "Ты родился в День Воздушно-десантных войск!"}},                                        // 92
-    {8, 7, {"Ti rodilsya v den' geleznodorognika!", "Ты родился в День железнодорожника!"}},  // 93
+      "Ты родился в День Воздушно-десантных войск!"}},
+    {8, 7, {"Ti rodilsya v den' geleznodorognika!", "Ты родился в День железнодорожника!"}},
     {8,
      8,
      {"Ti rodilsya v den' voinskoi slavi Rossii (Borodino)!",
-      "Ты родился в День воинской славы России (Бородино)!"}},                             // 94
-    {8, 10, {"Ti rodilsya v den' stroitelya!", "Ты родился в День строителя!"}},           // 95
-    {8, 12, {"Ti rodilsya v den' fizkul'turnika!", "Ты родился в День физкультурника!"}},  // 96
+      "Ты родился в День воинской славы России (Бородино)!"}},
+    {8, 10, {"Ti rodilsya v den' stroitelya!", "Ты родился в День строителя!"}},
+    {8, 12, {"Ti rodilsya v den' fizkul'turnika!", "Ты родился в День физкультурника!"}},
     {8,
      12,
-     {"Ti rodilsya v den' Voenno-vozdushnih sil!",
-      "Ты родился в День Военно-воздушных сил!"}},  // 97
+     {"Ti rodilsya v den' Voenno-vozdushnih sil!", "Ты родился в День Военно-воздушных сил!"}},
     {8,
      22,
      {"Ti rodilsya v den' Gosudarstvennogo Flaga Rossii!",
-      "Ты родился в День Государственного флага России!"}},  // 98
+      "Ты родился в День Государственного флага России!"}},
     {8,
      23,
      {"Ti rodilsya v den' voinskoi slavi Rossii (Kursk)!",
-      "Ты родился в День воинской славы России (Курск)!"}},  // 99
-    {8,
-     27,
-     {"Ti rodilsya v den' Rossiiskogo kino!", "Ты родился в День российского кино!"}},  // 100
+      "Ты родился в День воинской славы России (Курск)!"}},
+    {8, 27, {"Ti rodilsya v den' Rossiiskogo kino!", "Ты родился в День российского кино!"}},
     {8,
      30,
      {"Tebe bit' vechnim shkol'nikom (Zavtra v shkolou(30.8.))",
-      "Тебе быть вечным школьником (завтра в школу (30.8.))"}},               // 101
-    {8, 31, {"Ti rodilsya v den' shahtera!", "Ты родился в День шахтера!"}},  // 102
+      "Тебе быть вечным школьником (завтра в школу, 30.8.)"}},
+    {8, 31, {"Ti rodilsya v den' shahtera!", "Ты родился в День шахтера!"}},
     {9,
      8,
      {"Ti rodilsya v megdunarodnii den' solidarnosti gurnalistov!",
-      "Ты родился в Международный день солидарности журналистов!"}},  // 103
+      "Ты родился в Международный день солидарности журналистов!"}},
     {9,
      8,
      {"Ti rodilsya v megdunarodnii den' iskoreneniya bezgramotnosti!",
-      "Ты родился в Международный день искоренения безграмотности!"}},  // 104
+      "Ты родился в Международный день искоренения безграмотности!"}},
     {9,
      9,
-     {"Ti rodilsya v megdunarodnii den' Krasoti!",
-      "Ты родился в Международный день красоты!"}},  // 105
+     {"Ti rodilsya v megdunarodnii den' Krasoti!", "Ты родился в Международный день красоты!"}},
     {9,
      16,
      {"Ti rodilsya vo vsemirnii den' zashiti Ozonovogo sloya!",
-      "Ты родился во Всемирный день защиты озонового слоя!"}},  // 106
+      "Ты родился во Всемирный день защиты озонового слоя!"}},
     {9,
      23,
-     {"Ti rodilsya v den' osennego ravnodenstviya!",
-      "Ты родился в день осеннего равноденствия!"}},  // 107
-    {9,
-     27,
-     {"Ti rodilsya vo vsemirnii den' turista!", "Ты родился во Всемирный день туриста!"}},  // 108
+     {"Ti rodilsya v den' osennego ravnodenstviya!", "Ты родился в день осеннего равноденствия!"}},
+    {9, 27, {"Ti rodilsya vo vsemirnii den' turista!", "Ты родился во Всемирный день туриста!"}},
     {9,
      1,
      {"Shkola-Tvoya sud'ba! Bit' tebe parashistom!         ",
-      "Школа - твоя судьба! Быть тебе парашистом!          "}},  // 109
+      "Школа — твоя судьба! Быть тебе парашистом!          "}},
     {9,
      11,
      {"Plohoi den' dlya rogdenia! V etot den' rogdautsya tol'ko marsiane!",
-      "Плохой день для рождения! В этот день рождаются только марсиане!"}},  // 110
+      "Плохой день для рождения! В этот день рождаются только марсиане!"}},
     {10,
      1,
-     {"Ti rodilsya v megdunarodnii den' muziki!",
-      "Ты родился в Международный день музыки!"}},  // 111
+     {"Ti rodilsya v megdunarodnii den' muziki!", "Ты родился в Международный день музыки!"}},
     {10,
      1,
      {"Ti rodilsya v megdunarodnii den' pogilih ludei!",
-      "Ты родился в Международный день пожилых людей!"}},  // 112
+      "Ты родился в Международный день пожилых людей!"}},
     {10,
      3,
      {"Ti rodilsya vo vsemirnii den' zashiti givotnih!",
-      "Ты родился во Всемирный день защиты животных!"}},  // 113
+      "Ты родился во Всемирный день защиты животных!"}},
     {10,
      4,
-     {"Ti rodilsya v den' voenno-kosmicheskih sil!",
-      "Ты родился в День Военно-космических сил!"}},  // 114
-    {10,
-     6,
-     {"Ti rodilsya v megdunarodnii den' vracha!",
-      "Ты родился в Международный день врача!"}},  // 115
+     {"Ti rodilsya v den' voenno-kosmicheskih sil!", "Ты родился в День Военно-космических сил!"}},
+    {10, 6, {"Ti rodilsya v megdunarodnii den' vracha!", "Ты родился в Международный день врача!"}},
     {10,
      10,
      {"Ti rodilsya v megdunarodnii den' psihicheskogo zdorov'ya",
-      "Ты родился в Международный день психического здоровья!"}},  // 116
+      "Ты родился в Международный день психического здоровья!"}},
     {10,
      13,
      {"Ti rodilsya v megdunarodnii den' standartizazii!",
-      "Ты родился в Международный день стандартизации!"}},                                   // 117
-    {10, 16, {"Ti rodilsya v den' prodovol'stviya!", "Ты родился в День продовольствия!"}},  // 118
-    {10,
-     16,
-     {"Ti rodilsya v den' nachal'nika v USA!", "Ты родился в День начальника в США!"}},  // 119
-    {10,
-     24,
-     {"Ti rodilsya v megdunarodnii den' OON!", "Ты родился в Международный день ООН!"}},  // 120
-    {10, 25, {"Ti rodilsya v den' tamogennika!", "Ты родился в День таможенника!"}},      // 121
-    {10,
-     26,
-     {"Ti rodilsya v den' ingenera-mehannika!", "Ты родился в День инженера-механика!"}},  // 122
-    {10,
-     29,
-     {"Ti rodilsya v den' rogdeniya Komsomola!", "Ты родился в день рождения комсомола!"}},  // 123
+      "Ты родился в Международный день стандартизации!"}},
+    {10, 16, {"Ti rodilsya v den' prodovol'stviya!", "Ты родился в День продовольствия!"}},
+    {10, 16, {"Ti rodilsya v den' nachal'nika v USA!", "Ты родился в День начальника в США!"}},
+    {10, 24, {"Ti rodilsya v megdunarodnii den' OON!", "Ты родился в Международный день ООН!"}},
+    {10, 25, {"Ti rodilsya v den' tamogennika!", "Ты родился в День таможенника!"}},
+    {10, 26, {"Ti rodilsya v den' ingenera-mehannika!", "Ты родился в День инженера-механика!"}},
+    {10, 29, {"Ti rodilsya v den' rogdeniya Komsomola!", "Ты родился в день рождения комсомола!"}},
     {10,
      31,
-     {"Ti rodilsya v den' vseh svyatih (Halloween)!",
-      "Ты родился в День всех святых (Хеллоуин)!"}},  // 124
+     {"Ti rodilsya v den' vseh svyatih (Halloween)!", "Ты родился в День всех святых (Хеллоуин)!"}},
     {11,
      2,
      {"Ti rodilsya v megdunarodnii den' priznaniya peterburga!",
-      "Ты родился в Международный день признания Петербурга!"}},  // 125
+      "Ты родился в Международный день признания Петербурга!"}},
     {11,
      7,
-     {"Ti rodilsya v den' primereniya i soglasiya!",
-      "Ты родился в День примирения и согласия!"}},  // 126
-    {11,
-     9,
-     {"Ti rodilsya vo vsemirnii den' kachestva!",
-      "Ты родился во Всемирный день качества!"}},                             // 127
-    {11, 10, {"Ti rodilsya v den' milizii!", "Ты родился в День милиции!"}},  // 128
-    {11,
-     10,
-     {"Ti rodilsya vo vsemirnii den' molodegi!", "Ты родился во Всемирный день молодежи!"}},  // 129
+     {"Ti rodilsya v den' primereniya i soglasiya!", "Ты родился в День согласия и примирения!"}},
+    {11, 9, {"Ti rodilsya vo vsemirnii den' kachestva!", "Ты родился во Всемирный день качества!"}},
+    {11, 10, {"Ti rodilsya v den' milizii!", "Ты родился в День милиции!"}},
+    {11, 10, {"Ti rodilsya vo vsemirnii den' molodegi!", "Ты родился во Всемирный день молодежи!"}},
     {11,
      12,
-     {"Ti rodilsya v den' bankovskogo rabotnika!",
-      "Ты родился в День банковского работника!"}},  // 130
+     {"Ti rodilsya v den' bankovskogo rabotnika!", "Ты родился в День банковского работника!"}},
     {11,
      13,
-     {"Ti rodilsya v megdunarodnii den' slepih!",
-      "Ты родился в Международный день слепых!"}},  // 131
+     {"Ti rodilsya v megdunarodnii den' slepih!", "Ты родился в Международный день слепых!"}},
     {11,
      15,
      {"Ti rodilsya vo Vsrossiiskii den' prizivnika!",
-      "Ты родился во Всероссийский день призывника!"}},  // 132
+      "Ты родился во Всероссийский день призывника!"}},
     {11,
      16,
      {"Ti rodilsya v megdunarodnii den' bor'bi s kureniem!",
-      "Ты родился в Международный день борьбы с курением!"}},                               // 133
-    {11, 16, {"Ti rodilsya v den' morskoi pehoti!", "Ты родился в День морской пехоты!"}},  // 134
+      "Ты родился в Международный день борьбы с курением!"}},
+    {11, 16, {"Ti rodilsya v den' morskoi pehoti!", "Ты родился в День морской пехоты!"}},
     {11,
      17,
-     {"Ti rodilsya v  megdunarodnii den' studenta!",
-      "Ты родился в Международный день студента!"}},  // 135
+     {"Ti rodilsya v  megdunarodnii den' studenta!", "Ты родился в Международный день студента!"}},
     {11,
      21,
-     {"Ti rodilsya vo vsemirnii den' privetstvii!",
-      "Ты родился во Всемирный день приветствий!"}},  // 136
+     {"Ti rodilsya vo vsemirnii den' privetstvii!", "Ты родился во Всемирный день приветствий!"}},
     {11,
      21,
      {"Ti rodilsya v den' rabotnikov nalogovih organov!",
-      "Ты родился в День работников налоговых органов!"}},                               // 137
-    {11, 27, {"Ti rodilsya v den' blagodareniya!", "Ты родился в День благодарения!"}},  // 138
+      "Ты родился в День работников налоговых органов!"}},
+    {11, 27, {"Ti rodilsya v den' blagodareniya!", "Ты родился в День благодарения!"}},
     {12,
      1,
      {"Ti rodilsya vo vsemirnii den' bor'bi so SPIDom",
-      "Ты родился во Всемирный день борьбы со СПИДом!"}},  // 139
+      "Ты родился во Всемирный день борьбы со СПИДом!"}},
     {12,
      3,
-     {"Ti rodilsya v megdunarodnii den' invalidov!",
-      "Ты родился в Международный день инвалидов!"}},  // 140
+     {"Ti rodilsya v megdunarodnii den' invalidov!", "Ты родился в Международный день инвалидов!"}},
     {12,
      11,
      {"Ti rodilsya vo vsemirnii den' prav cheloveka!",
-      "Ты родился во Всемирный день прав человека!"}},                                      // 141
-    {12, 12, {"Ti rodilsya v den' Konstituzii RF!", "Ты родился в День Конституции РФ!"}},  // 142
+      "Ты родился во Всемирный день прав человека!"}},
+    {12, 12, {"Ti rodilsya v den' Konstituzii RF!", "Ты родился в День Конституции РФ!"}},
     {12,
      17,
      {"Ti rodilsya v den' raketnih voisk strategicheskogo naznacheniya!",
-      "Ты родился в День Ракетных войск стратегического назначения!"}},  // 143
+      "Ты родился в День Ракетных войск стратегического назначения!"}},
     {12,
      20,
      {"Ti rodilsya v den' rabotnika organov bezopastnosti!",
-      "Ты родился в День работника органов безопасности!"}},  // 144
+      "Ты родился в День работника органов безопасности!"}},
     {12,
      21,
-     {"Ti rodilsya v den' zimnego solnzestoyaniya!",
-      "Ты родился в день зимнего солнцестояния!"}},                                 // 145
-    {12, 22, {"Ti rodilsya v den' energetika!", "Ты родился в День энергетика!"}},  // 146
-    {12,
-     25,
-     {"Ti rodilsya v katolicheskoe Rogdestvo!", "Ты родился в католическое Рождество!"}},  // 147
-    {12, 26, {"Ti rodilsya v den' boksa v USA!", "Ты родился в День бокса в США!"}},       // 148
-    {12, 27, {"Ti rodilsya v den' spasitelya!", "Ты родился в День спасателя!"}},          // 149
+     {"Ti rodilsya v den' zimnego solnzestoyaniya!", "Ты родился в день зимнего солнцестояния!"}},
+    {12, 22, {"Ti rodilsya v den' energetika!", "Ты родился в День энергетика!"}},
+    {12, 25, {"Ti rodilsya v katolicheskoe Rogdestvo!", "Ты родился в католическое Рождество!"}},
+    {12, 26, {"Ti rodilsya v den' boksa v USA!", "Ты родился в День бокса в США!"}},
+    {12, 27, {"Ti rodilsya v den' spasitelya!", "Ты родился в День спасателя!"}},
     {12,
      31,
      {"Ti ne mog poterpet' s rogdeniem do novogo goda?  ",
-      "Ты не мог потерпеть с рождением до Нового года?  "}},  // 150
+      "Ты не мог потерпеть с рождением до Нового года?  "}},
 }};
 
-constexpr std::array<YearRemark, 7> kYearRemarks = {{
+constexpr std::array<YearRemark, kYearRemarkRows> kYearRemarks = {{
     {1941, 41, {{{"Ti gertva Voini?", "Ты жертва войны?"}}}},
     {1942, 42, {{{"Ti zastal Voinu!", "Ты застал войну!"}}}},
     {1943, 43, {{{"Ti zastal Voinu v samom razgare!", "Ты застал войну в самом разгаре!"}}}},
@@ -490,6 +417,7 @@ static_assert(everyRowIsADate(),
 
 constexpr bool everyYearTextSpelledAlike() {
   for (const YearRemark& row : kYearRemarks) {
+    if (row.texts[0].empty()) return false;
     for (const Text& text : row.texts) {
       if (!text.empty() && !spelledAlike(text)) return false;
       if (text.empty() != text.in(Edition::kCyrillic).empty()) return false;

@@ -1,4 +1,5 @@
 #include "fortune/date_rules.h"
+#include "tests/support/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,12 @@
 namespace teller {
 namespace {
 
-const std::string kBadDay = "Poshel v gopu! Takogo ne bivaet!";
-const std::string kBadMonth = "Idi na hren! Nakolot' hochesh?";
-const std::string kUnborn = "Ti eshe ne rodilsya. Poshel von!";
-const std::string kTooOld = "Stol'ko ne givut!";
-const std::string kShortMonth = "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!";
-const std::string kFebruary = "Pridurok! V fevrale net stol'ko dney!";
+using texts::kBadDay;
+using texts::kBadMonth;
+using texts::kFebruary;
+using texts::kShortMonth;
+using texts::kTooOld;
+using texts::kUnborn;
 
 TEST(DateRules, TheFirstBrokenRuleIsAnswered) {
   struct Case {

@@ -20,280 +20,273 @@ constexpr EpithetRow credit(Text self, Text workAndHome, Text beloved) {
 // Cyrillic spelling of a padded cell is padded to the same width on the screen. The
 // beloved line's opening ends in "kak o " in Latin but in "как " in Cyrillic, where the
 // preposition's form depends on the word after it, so each Cyrillic beloved cell carries it.
-constexpr std::array<EpithetRow, 105> kEpithets = {{
+constexpr std::array<EpithetRow, kEpithetRows> kEpithets = {{
     epithet({"lignik-durachok", "лыжник-дурачок"}, {"lignikom-durachokom", "лыжником-дурачком"},
-            {"lignike-durachke", "о лыжнике-дурачке"}),  // 2
+            {"lignike-durachke", "о лыжнике-дурачке"}),
     epithet({"alkogolik", "алкоголик"}, {"alkogolikom", "алкоголиком"},
-            {"alkogolike", "об алкоголике"}),  // 3
+            {"alkogolike", "об алкоголике"}),
     epithet({"bolvan   ", "болван   "}, {"bolvanom   ", "болваном   "},
-            {"bolvane   ", "о болване   "}),  // 4
+            {"bolvane   ", "о болване   "}),
     epithet({"coldun   ", "колдун   "}, {"coldunom   ", "колдуном   "},
-            {"coldune   ", "о колдуне   "}),  // 5
+            {"coldune   ", "о колдуне   "}),
     epithet({"balbes   ", "балбес   "}, {"balbesom   ", "балбесом   "},
-            {"balbese   ", "о балбесе   "}),  // 6
+            {"balbese   ", "о балбесе   "}),
     epithet({"psih     ", "псих     "}, {"psihom     ", "психом     "},
-            {"psihe     ", "о психе     "}),  // 7
+            {"psihe     ", "о психе     "}),
     epithet({"kakashka ", "какашка  "}, {"kakashkoi  ", "какашкой   "},
-            {"kakashke  ", "о какашке   "}),  // 8
+            {"kakashke  ", "о какашке   "}),
     epithet({"umnichka ", "умничка  "}, {"umnichkoi  ", "умничкой   "},
-            {"umnichke  ", "об умничке   "}),  // 9
+            {"umnichke  ", "об умничке   "}),
     epithet({"chudak   ", "чудак    "}, {"chudakom   ", "чудаком    "},
-            {"chudake   ", "о чудаке    "}),  // 10
-    epithet({"krasavez ", "красавец "}, {"krasavzem ", "красавцем "},
-            {"krasavze", "о красавце"}),  // 11
+            {"chudake   ", "о чудаке    "}),
+    epithet({"krasavez ", "красавец "}, {"krasavzem ", "красавцем "}, {"krasavze", "о красавце"}),
     epithet({"samii glavnii", "самый главный"}, {"samim glavnim", "самым главным"},
-            {"samom glavnom", "о самом главном"}),  // 12
-    epithet({"kozel    ", "козел    "}, {"kozlom    ", "козлом    "},
-            {"kozle    ", "о козле    "}),  // 13
-    epithet({"lamer    ", "ламер    "}, {"lamerom   ", "ламером   "},
-            {"lamere   ", "о ламере   "}),  // 14
+            {"samom glavnom", "о самом главном"}),
+    epithet({"kozel    ", "козел    "}, {"kozlom    ", "козлом    "}, {"kozle    ", "о козле    "}),
+    epithet({"lamer    ", "ламер    "}, {"lamerom   ", "ламером   "}, {"lamere   ", "о ламере   "}),
     epithet({"oboltus  ", "оболтус  "}, {"oboltusom  ", "оболтусом  "},
-            {"oboltuse  ", "об оболтусе  "}),  // 15
-    epithet({"narkoman ", "наркоман "}, {"narkomanom", "наркоманом"},
-            {"narkomane", "о наркомане"}),  // 16
+            {"oboltuse  ", "об оболтусе  "}),
+    epithet({"narkoman ", "наркоман "}, {"narkomanom", "наркоманом"}, {"narkomane", "о наркомане"}),
     epithet({"neryaha  ", "неряха   "}, {"neryahoi   ", "неряхой    "},
-            {"neryahe   ", "о неряхе    "}),  // 17
+            {"neryahe   ", "о неряхе    "}),
     epithet({"pigon    ", "пижон    "}, {"pigonom    ", "пижоном    "},
-            {"pigone    ", "о пижоне    "}),  // 18
-    epithet({"pridurok ", "придурок "}, {"pridurokom", "придурком"},
-            {"pridurke ", "о придурке "}),  // 19
+            {"pigone    ", "о пижоне    "}),
+    epithet({"pridurok ", "придурок "}, {"pridurokom", "придурком"}, {"pridurke ", "о придурке "}),
     epithet({"razmanday", "размандяй"}, {"razmandyaem", "размандяем"},
-            {"razmandaye", "о размандяе"}),  // 20
-    epithet({"sosunok  ", "сосунок  "}, {"sosunkom  ", "сосунком  "},
-            {"sosunke  ", "о сосунке  "}),  // 21
+            {"razmandaye", "о размандяе"}),
+    epithet({"sosunok  ", "сосунок  "}, {"sosunkom  ", "сосунком  "}, {"sosunke  ", "о сосунке  "}),
     epithet({"lubimez tolpi", "любимец толпы"}, {"lubimezei tolpi", "любимцем толпы"},
-            {"lubimeze tolpi", "о любимце толпы"}),  // 22
+            {"lubimeze tolpi", "о любимце толпы"}),
     epithet({"tupoi valenok", "тупой валенок"}, {"tupim valenkom", "тупым валенком"},
-            {"tupom valenke", "о тупом валенке"}),  // 23
+            {"tupom valenke", "о тупом валенке"}),
     epithet({"vonuchka ", "вонючка  "}, {"vonuchkoi ", "вонючкой  "},
-            {"vonuchke  ", "о вонючке   "}),  // 24
+            {"vonuchke  ", "о вонючке   "}),
     epithet({"durak nabitii", "дурак набитый"}, {"durakom nabitim", "дураком набитым"},
-            {"durake nabitom", "о дураке набитом"}),  // 25
+            {"durake nabitom", "о дураке набитом"}),
     epithet({"balda    ", "балда    "}, {"baldoi     ", "балдой     "},
-            {"balde     ", "о балде     "}),  // 26
+            {"balde     ", "о балде     "}),
     epithet({"yrod     ", "урод     "}, {"yrodom     ", "уродом     "},
-            {"yrode     ", "об уроде     "}),  // 27
+            {"yrode     ", "об уроде     "}),
     epithet({"zanuda   ", "зануда   "}, {"zanudoi    ", "занудой    "},
-            {"zanude    ", "о зануде    "}),  // 28
+            {"zanude    ", "о зануде    "}),
     epithet({"kozlodoi ", "козлодой "}, {"kozlodoem  ", "козлодоем  "},
-            {"kozlodoe  ", "о козлодое  "}),  // 29
+            {"kozlodoe  ", "о козлодое  "}),
     epithet({"otrubok  ", "отрубок  "}, {"otrubkom   ", "отрубком   "},
-            {"otrubke   ", "об отрубке   "}),  // 30
+            {"otrubke   ", "об отрубке   "}),
     epithet({"baklan   ", "баклан   "}, {"baklanom   ", "бакланом   "},
-            {"baklane   ", "о баклане   "}),  // 31
+            {"baklane   ", "о баклане   "}),
     epithet({"porosenok", "поросенок"}, {"porosenokom", "поросенком"},
-            {"porosenoke", "о поросенке"}),  // 32
+            {"porosenoke", "о поросенке"}),
     epithet({"dyatel   ", "дятел    "}, {"dyatlom    ", "дятлом     "},
-            {"dyatle    ", "о дятле     "}),  // 33
+            {"dyatle    ", "о дятле     "}),
     epithet({"baran    ", "баран    "}, {"baranom    ", "бараном    "},
-            {"barane    ", "о баране    "}),  // 34
+            {"barane    ", "о баране    "}),
     epithet({"fokusnik ", "фокусник "}, {"fokusnikom ", "фокусником "},
-            {"fokusnike ", "о фокуснике "}),  // 35
+            {"fokusnike ", "о фокуснике "}),
     epithet({"gorshok  ", "горшок   "}, {"gorshkom   ", "горшком    "},
-            {"gorshke   ", "о горшке    "}),  // 36
+            {"gorshke   ", "о горшке    "}),
     epithet({"pupsik   ", "пупсик   "}, {"pupsikom   ", "пупсиком   "},
-            {"pupsike   ", "о пупсике   "}),  // 37
+            {"pupsike   ", "о пупсике   "}),
     epithet({"induk    ", "индюк    "}, {"indukom    ", "индюком    "},
-            {"induke    ", "об индюке    "}),  // 38
+            {"induke    ", "об индюке    "}),
     epithet({"botanik  ", "ботаник  "}, {"botanikom  ", "ботаником  "},
-            {"botanike  ", "о ботанике  "}),  // 39
+            {"botanike  ", "о ботанике  "}),
     epithet({"genii    ", "гений    "}, {"geniem     ", "гением     "},
-            {"genie     ", "о гении     "}),  // 40
+            {"genie     ", "о гении     "}),
     epithet({"lunatik  ", "лунатик  "}, {"lunatikom  ", "лунатиком  "},
-            {"lunatike  ", "о лунатике  "}),  // 41
+            {"lunatike  ", "о лунатике  "}),
     epithet({"trus     ", "трус     "}, {"trusom     ", "трусом     "},
-            {"truse     ", "о трусе     "}),  // 42
+            {"truse     ", "о трусе     "}),
     epithet({"nudist   ", "нудист   "}, {"nudistom   ", "нудистом   "},
-            {"nudiste   ", "о нудисте   "}),  // 43
+            {"nudiste   ", "о нудисте   "}),
     epithet({"obormot  ", "обормот  "}, {"obormotom  ", "обормотом  "},
-            {"obormote  ", "об обормоте  "}),  // 44
+            {"obormote  ", "об обормоте  "}),
     epithet({"svin'a   ", "свинья   "}, {"svin'ei    ", "свиньей    "},
-            {"svin'e   ", "о свинье   "}),  // 45
+            {"svin'e   ", "о свинье   "}),
     epithet({"gertva obborta", "жертва аборта"}, {"jertvoi obborta", "жертвой аборта"},
-            {"jertve obborta", "о жертве аборта"}),  // 46
+            {"jertve obborta", "о жертве аборта"}),
     epithet({"pofigist ", "пофигист "}, {"pofigistom ", "пофигистом "},
-            {"pofigiste ", "о пофигисте "}),  // 47
+            {"pofigiste ", "о пофигисте "}),
     epithet({"umneishii chelovek v mire", "умнейший человек в мире"},
             {"umneishim chelovekom v mire", "умнейшим человеком в мире"},
-            {"umneishem cheloveke v mire", "об умнейшем человеке в мире"}),  // 48
+            {"umneishem cheloveke v mire", "об умнейшем человеке в мире"}),
     epithet({"tugodum  ", "тугодум  "}, {"tugodumom  ", "тугодумом  "},
-            {"tugodume  ", "о тугодуме  "}),  // 49
+            {"tugodume  ", "о тугодуме  "}),
     epithet({"chmo podval'noe", "чмо подвальное"}, {"chmom podval'nim", "чмом подвальным"},
-            {"chmo podval'nom", "о чмо подвальном"}),  // 50
+            {"chmo podval'nom", "о чмо подвальном"}),
     epithet({"vandal   ", "вандал   "}, {"vandalom   ", "вандалом   "},
-            {"vandale   ", "о вандале   "}),  // 51
+            {"vandale   ", "о вандале   "}),
     epithet({"welikan  ", "великан  "}, {"welikanom  ", "великаном  "},
-            {"welikane  ", "о великане  "}),  // 52
+            {"welikane  ", "о великане  "}),
     epithet({"shalopai ", "шалопай  "}, {"shalopaem  ", "шалопаем   "},
-            {"shalopae  ", "о шалопае   "}),  // 53
+            {"shalopae  ", "о шалопае   "}),
     epithet({"udachlivii", "удачливый"}, {"udachlivim ", "удачливым  "},
-            {"udachlivom", "об удачливом"}),  // 54
+            {"udachlivom", "об удачливом"}),
     epithet({"liliput  ", "лилипут  "}, {"liliputom  ", "лилипутом  "},
-            {"lilipute  ", "о лилипуте  "}),  // 55
+            {"lilipute  ", "о лилипуте  "}),
     epithet({"nedotepa ", "недотепа "}, {"nedotepoi  ", "недотепой  "},
-            {"nedotepe  ", "о недотепе  "}),  // 56
+            {"nedotepe  ", "о недотепе  "}),
     epithet({"modnik   ", "модник   "}, {"modnikom   ", "модником   "},
-            {"modnike   ", "о моднике   "}),  // 57
+            {"modnike   ", "о моднике   "}),
     epithet({"shesterka", "шестерка"}, {"shesterkoi ", "шестеркой  "},
-            {"shesterke ", "о шестерке  "}),  // 58
+            {"shesterke ", "о шестерке  "}),
     epithet({"maniak   ", "маньяк   "}, {"maniakom   ", "маньяком   "},
-            {"maniake   ", "о маньяке   "}),  // 59
+            {"maniake   ", "о маньяке   "}),
     epithet({"lopuh    ", "лопух    "}, {"lopuhom    ", "лопухом    "},
-            {"lopuhe    ", "о лопухе    "}),  // 60
+            {"lopuhe    ", "о лопухе    "}),
     epithet({"otlichnik", "отличник"}, {"otlichnikom", "отличником"},
-            {"otlichnike", "об отличнике"}),  // 61
+            {"otlichnike", "об отличнике"}),
     epithet({"lentyai  ", "лентяй   "}, {"lentyaem   ", "лентяем    "},
-            {"lentyae   ", "о лентяе    "}),  // 62
+            {"lentyae   ", "о лентяе    "}),
     epithet({"krasavez ", "красавец "}, {"krasavzem  ", "красавцем  "},
-            {"krasavze  ", "о красавце  "}),  // 63
+            {"krasavze  ", "о красавце  "}),
     epithet({"skotina  ", "скотина  "}, {"skotinoi   ", "скотиной   "},
-            {"skotine   ", "о скотине   "}),  // 64
+            {"skotine   ", "о скотине   "}),
     epithet({"erunda   ", "ерунда   "}, {"erundoi    ", "ерундой    "},
-            {"erunde    ", "о ерунде    "}),  // 65
+            {"erunde    ", "о ерунде    "}),
     epithet({"durak beznadegnii", "дурак безнадежный"},
             {"durakom beznadegnim", "дураком безнадежным"},
-            {"durake beznadegnom", "о дураке безнадежном"}),  // 66
+            {"durake beznadegnom", "о дураке безнадежном"}),
     epithet({"loh      ", "лох      "}, {"lohom      ", "лохом      "},
-            {"lohe      ", "о лохе      "}),  // 67
+            {"lohe      ", "о лохе      "}),
     epithet({"naglez   ", "наглец   "}, {"naglezom   ", "наглецом   "},
-            {"nagleze   ", "о наглеце   "}),  // 68
+            {"nagleze   ", "о наглеце   "}),
     epithet({"bogach   ", "богач    "}, {"bogachom   ", "богачом    "},
-            {"bogache   ", "о богаче    "}),  // 69
+            {"bogache   ", "о богаче    "}),
     epithet({"tvar'    ", "тварь    "}, {"tvar'u     ", "тварью     "},
-            {"tvar'e    ", "о твари     "}),  // 70
+            {"tvar'e    ", "о твари     "}),
     epithet({"kastrat  ", "кастрат  "}, {"kastratom  ", "кастратом  "},
-            {"kastrate  ", "о кастрате  "}),  // 71
+            {"kastrate  ", "о кастрате  "}),
     epithet({"transsvistit", "трансвестит"}, {"transsvistitom", "трансвеститом"},
-            {"transsvistite", "о трансвестите"}),  // 72
+            {"transsvistite", "о трансвестите"}),
     epithet({"hlam     ", "хлам     "}, {"hlamom     ", "хламом     "},
-            {"hlame     ", "о хламе     "}),  // 73
+            {"hlame     ", "о хламе     "}),
     epithet({"genial'nii chelovek", "гениальный человек"},
             {"genial'nim chelovekom", "гениальным человеком"},
-            {"genial'nom cheloveke", "о гениальном человеке"}),  // 74
+            {"genial'nom cheloveke", "о гениальном человеке"}),
     epithet({"otbros obshestva", "отброс общества"}, {"otbrosom obshestva", "отбросом общества"},
-            {"otbrose obshestva", "об отбросе общества"}),  // 75
+            {"otbrose obshestva", "об отбросе общества"}),
     epithet({"tolstyak ", "толстяк  "}, {"tolstyakom ", "толстяком  "},
-            {"tolstyake ", "о толстяке  "}),  // 76
+            {"tolstyake ", "о толстяке  "}),
     epithet({"ubi'za   ", "убийца   "}, {"ubi'zei    ", "убийцей    "},
-            {"ubi'ze    ", "об убийце    "}),  // 77
+            {"ubi'ze    ", "об убийце    "}),
     epithet({"obgora   ", "обжора   "}, {"obgoroi    ", "обжорой    "},
-            {"obgore    ", "об обжоре    "}),  // 78
+            {"obgore    ", "об обжоре    "}),
     epithet({"idiot    ", "идиот    "}, {"idiotom    ", "идиотом    "},
-            {"idiote    ", "об идиоте    "}),  // 79
+            {"idiote    ", "об идиоте    "}),
     epithet({"karapuz  ", "карапуз  "}, {"karapuzom  ", "карапузом  "},
-            {"karapuze  ", "о карапузе  "}),  // 80
+            {"karapuze  ", "о карапузе  "}),
     epithet({"dryn'    ", "дрянь    "}, {"dryn'u     ", "дрянью     "},
-            {"dryn'e    ", "о дряни     "}),  // 81
+            {"dryn'e    ", "о дряни     "}),
     epithet({"koketka  ", "кокетка  "}, {"koketkoi   ", "кокеткой   "},
-            {"kokette   ", "о кокетке   "}),  // 82
+            {"kokette   ", "о кокетке   "}),
     epithet({"gulena   ", "гулена   "}, {"gulenoi    ", "гуленой    "},
-            {"gulene    ", "о гулене    "}),  // 83
+            {"gulene    ", "о гулене    "}),
     epithet({"babnik   ", "бабник   "}, {"babnikom   ", "бабником   "},
-            {"babnike   ", "о бабнике   "}),  // 84
+            {"babnike   ", "о бабнике   "}),
     epithet({"lovelas  ", "ловелас  "}, {"lovelasom  ", "ловеласом  "},
-            {"lovelase  ", "о ловеласе  "}),  // 85
+            {"lovelase  ", "о ловеласе  "}),
     epithet({"soplyak  ", "сопляк   "}, {"soplyakom  ", "сопляком   "},
-            {"soplyake  ", "о сопляке   "}),  // 86
+            {"soplyake  ", "о сопляке   "}),
     epithet({"umnichka ", "умничка  "}, {"umnichkoi  ", "умничкой   "},
-            {"umnichke  ", "об умничке   "}),  // 87
+            {"umnichke  ", "об умничке   "}),
     epithet({"razvratnik", "развратник"}, {"razvratnikom", "развратником"},
-            {"razvratnike", "о развратнике"}),  // 88
+            {"razvratnike", "о развратнике"}),
     epithet({"slabak   ", "слабак   "}, {"slabakom   ", "слабаком   "},
-            {"slabake   ", "о слабаке   "}),  // 89
+            {"slabake   ", "о слабаке   "}),
     epithet({"hilyak   ", "хиляк    "}, {"hilyakom   ", "хиляком    "},
-            {"hilyak e  ", "о хиляке    "}),  // 90
+            {"hilyak e  ", "о хиляке    "}),
     epithet({"muzikant ", "музыкант "}, {"muzikantom ", "музыкантом "},
-            {"muzikante ", "о музыканте "}),  // 91
+            {"muzikante ", "о музыканте "}),
     epithet({"sex-bomba", "секс-бомба"}, {"sex-bomboi ", "секс-бомбой"},
-            {"sex-bombe ", "о секс-бомбе"}),  // 92
+            {"sex-bombe ", "о секс-бомбе"}),
     epithet({"mosahist ", "мазохист "}, {"mosahistom ", "мазохистом "},
-            {"mosahiste ", "о мазохисте "}),  // 93
+            {"mosahiste ", "о мазохисте "}),
     epithet({"sadist   ", "садист   "}, {"sadistom   ", "садистом   "},
-            {"sadiste   ", "о садисте   "}),  // 94
+            {"sadiste   ", "о садисте   "}),
     epithet({"tupiza   ", "тупица   "}, {"tupizei    ", "тупицей    "},
-            {"tupize    ", "о тупице    "}),  // 95
+            {"tupize    ", "о тупице    "}),
     epithet({"gryaznulya", "грязнуля"}, {"gryaznulei ", "грязнулей  "},
-            {"gryaznule ", "о грязнуле  "}),  // 96
+            {"gryaznule ", "о грязнуле  "}),
     epithet({"baba     ", "баба     "}, {"baboi      ", "бабой      "},
-            {"babe      ", "о бабе      "}),  // 97
+            {"babe      ", "о бабе      "}),
     epithet({"starik   ", "старик   "}, {"starikom   ", "стариком   "},
-            {"starike   ", "о старике   "}),  // 98
+            {"starike   ", "о старике   "}),
     epithet({"rebenok  ", "ребенок  "}, {"rebenkom   ", "ребенком   "},
-            {"rebenke   ", "о ребенке   "}),  // 99
+            {"rebenke   ", "о ребенке   "}),
     epithet({"ostolop  ", "остолоп  "}, {"ostolopom  ", "остолопом  "},
-            {"ostolope  ", "об остолопе  "}),  // 100
-    epithet({"pevez   ", "певец   "}, {"pevzom    ", "певцом    "},
-            {"pevze    ", "о певце    "}),  // 101
+            {"ostolope  ", "об остолопе  "}),
+    epithet({"pevez   ", "певец   "}, {"pevzom    ", "певцом    "}, {"pevze    ", "о певце    "}),
     epithet({"plohoi tanzor", "плохой танцор"}, {"plohim tanzorom", "плохим танцором"},
-            {"plohom tanzore", "о плохом танцоре"}),  // 102
+            {"plohom tanzore", "о плохом танцоре"}),
     epithet({"streptizer", "стриптизер"}, {"streptizerom", "стриптизером"},
-            {"streptizere", "о стриптизере"}),  // 103
+            {"streptizere", "о стриптизере"}),
     credit({"... Korvaldes Divevudiziv", "... Корвалдес Дивевудизив"},
            {".. Korvaldes Divevudiziv", "... Корвалдес Дивевудизив"},
-           {"... Korvaldese Divevudiziv", "о ... Корвалдесе Дивевудизив"}),  // 104
+           {"... Korvaldese Divevudiziv", "о ... Корвалдесе Дивевудизив"}),
     credit({"... Versia programmi 2.3", "... Версия программы 2.3"},
            {".. Versia programmi 2.3 ", "... Версия программы 2.3"},
-           {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 "}),  // 105
+           {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 "}),
     credit({"... Esli ti vidish etu stroku,tebe povezlo!",
             "... Если ты видишь эту строку, тебе повезло!"},
            {".. Esli ti vidish etu stroku,tebe povezlo!",
             "... Если ты видишь эту строку, тебе повезло!"},
            {"... Esli ti vidish etu stroku,tebe povezlo!",
-            "о ... Если ты видишь эту строку, тебе повезло!"}),  // 106
+            "о ... Если ты видишь эту строку, тебе повезло!"}),
 }};
 
-constexpr std::array<Text, 48> kNationalities = {{
-    {"Marsianin  ", "марсианин  "},                                   // 3
-    {"Russkii    ", "русский    "},                                   // 4
-    {"Inoplanetyanin", "инопланетянин"},                              // 5
-    {"Russkii    ", "русский    "},                                   // 6
-    {"Ukrainez   ", "украинец   "},                                   // 7
-    {"Russkii    ", "русский    "},                                   // 8
-    {"Amerikanez ", "американец "},                                   // 9
-    {"Anglichanin", "англичанин"},                                    // 10
-    {"Armianin   ", "армянин    "},                                   // 11
-    {"Gruzin     ", "грузин     "},                                   // 12
-    {"Estonez    ", "эстонец    "},                                   // 13
-    {"Latish     ", "латыш      "},                                   // 14
-    {"Russkii, blin!", "русский, блин!"},                             // 15
-    {"Chukcha    ", "чукча      "},                                   // 16
-    {"Venerianin ", "венерианин "},                                   // 17
-    {"Germanez (Gitler-KAPUT!)", "германец (Гитлер КАПУТ!)"},         // 18
-    {"Franzus    ", "француз    "},                                   // 19
-    {"Russkii    ", "русский    "},                                   // 20
-    {"Inoplanetyanin", "инопланетянин"},                              // 21
-    {"Ukrainez   ", "украинец   "},                                   // 22
-    {"Evrei      ", "еврей      "},                                   // 23
-    {"Russkii, chert poberi!", "русский, черт побери!"},              // 24
-    {"Atlant     ", "атлант     "},                                   // 25
-    {"Sovetskii (CCCP)", "советский (СССР)"},                         // 26
-    {"Armianin ", "армянин  "},                                       // 27
-    {"Kitaez   ", "китаец   "},                                       // 28
-    {"Eponez   ", "японец   "},                                       // 29
-    {"Mongolez ", "монгол   "},                                       // 30
-    {"Tatarin  ", "татарин  "},                                       // 31
-    {"Inoplanetyanin s Al'debarana", "инопланетянин с Альдебарана"},  // 32
-    {"Kanadez  ", "канадец  "},                                       // 33
-    {"Meksikanez", "мексиканец"},                                     // 34
-    {"Russkii  ", "русский  "},                                       // 35
-    {"Inoplanetyanin....", "инопланетянин..."},                       // 36
-    {"Evrei    ", "еврей    "},                                       // 37
-    {"Marsianin  ", "марсианин  "},                                   // 38
-    {"Russkii  ", "русский  "},                                       // 39
-    {"Indus    ", "индус    "},                                       // 40
-    {"Inoplanetyanin", "инопланетянин"},                              // 41
-    {"Russkii  ", "русский  "},                                       // 42
-    {"Evrei    ", "еврей    "},                                       // 43
-    {"Anglichanin", "англичанин"},                                    // 44
-    {"Shved    ", "швед     "},                                       // 45
-    {"Kitaez   ", "китаец   "},                                       // 46
-    {"Inoplanetyanin", "инопланетянин"},                              // 47
-    {"Russkii  ", "русский  "},                                       // 48
-    {"Russkii  ", "русский  "},                                       // 49
-    {"Russkii  ", "русский  "},                                       // 50
+constexpr std::array<Text, kNationalityRows> kNationalities = {{
+    {"Marsianin  ", "марсианин  "},
+    {"Russkii    ", "русский    "},
+    {"Inoplanetyanin", "инопланетянин"},
+    {"Russkii    ", "русский    "},
+    {"Ukrainez   ", "украинец   "},
+    {"Russkii    ", "русский    "},
+    {"Amerikanez ", "американец "},
+    {"Anglichanin", "англичанин"},
+    {"Armianin   ", "армянин    "},
+    {"Gruzin     ", "грузин     "},
+    {"Estonez    ", "эстонец    "},
+    {"Latish     ", "латыш      "},
+    {"Russkii, blin!", "русский, блин!"},
+    {"Chukcha    ", "чукча      "},
+    {"Venerianin ", "венерианин "},
+    {"Germanez (Gitler-KAPUT!)", "германец (Гитлер КАПУТ!)"},
+    {"Franzus    ", "француз    "},
+    {"Russkii    ", "русский    "},
+    {"Inoplanetyanin", "инопланетянин"},
+    {"Ukrainez   ", "украинец   "},
+    {"Evrei      ", "еврей      "},
+    {"Russkii, chert poberi!", "русский, черт побери!"},
+    {"Atlant     ", "атлант     "},
+    {"Sovetskii (CCCP)", "советский (СССР)"},
+    {"Armianin ", "армянин  "},
+    {"Kitaez   ", "китаец   "},
+    {"Eponez   ", "японец   "},
+    {"Mongolez ", "монгол   "},
+    {"Tatarin  ", "татарин  "},
+    {"Inoplanetyanin s Al'debarana", "инопланетянин с Альдебарана"},
+    {"Kanadez  ", "канадец  "},
+    {"Meksikanez", "мексиканец"},
+    {"Russkii  ", "русский  "},
+    {"Inoplanetyanin....", "инопланетянин..."},
+    {"Evrei    ", "еврей    "},
+    {"Marsianin  ", "марсианин  "},
+    {"Russkii  ", "русский  "},
+    {"Indus    ", "индус    "},
+    {"Inoplanetyanin", "инопланетянин"},
+    {"Russkii  ", "русский  "},
+    {"Evrei    ", "еврей    "},
+    {"Anglichanin", "англичанин"},
+    {"Shved    ", "швед     "},
+    {"Kitaez   ", "китаец   "},
+    {"Inoplanetyanin", "инопланетянин"},
+    {"Russkii  ", "русский  "},
+    {"Russkii  ", "русский  "},
+    {"Russkii  ", "русский  "},
 }};
 
-constexpr std::array<LuckBand, 6> kLuckBands = {{
+constexpr std::array<LuckBand, kLuckBandRows> kLuckBands = {{
     {0, 19, {"Vi polnii neudachnik!", "Вы полный неудачник!"}},
     {20, 39, {"Vi srednii neudachnik!", "Вы средний неудачник!"}},
     {40,

@@ -15,26 +15,27 @@
 #include "tests/support/test_command_lines.h"
 #include "tests/support/test_console.h"
 #include "tests/support/test_dates.h"
+#include "tests/support/texts.h"
 #include "text/utf8.h"
 
 namespace teller {
 namespace {
 
-const std::string kScroll(kScrollLines, '\n');
+using texts::kBadDay;
+using texts::kDay;
+using texts::kHintShown;
+using texts::kHintWiped;
+using texts::kLastVerdict;
+using texts::kPrompts;
+using texts::kScroll;
+
 // Where the banner ends when its rows run back to back: after its rows and one line end.
 constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
-const std::string kPrompts =
-    "Vvedite  den'  vashego rogdenia. Vvedite mesyaz vashego rogdenia. "
-    "Vvedite  god  vashego  rogdenia. ";
+// On a screen narrower than a prompt and a whole date, each answer starts on the row below.
 const std::string kPromptsAboveTheirAnswers =
-    "Vvedite  den'  vashego rogdenia.\nVvedite mesyaz vashego rogdenia.\n"
-    "Vvedite  god  vashego  rogdenia.\n";
-
-// The hint a pause shows on a terminal, and how it is wiped out when the key comes.
-const std::string kHint = "Nagmite lubuu klavishu...";
-// During the wait the cursor stands at the hint's start.
-const std::string kHintShown = kHint + "\r";
-const std::string kHintWiped = kHintShown + "\r" + std::string(kHint.size(), ' ') + "\r";
+    texts::kDay.substr(0, texts::kDay.size() - 1) + "\n" +
+    texts::kMonth.substr(0, texts::kMonth.size() - 1) + "\n" +
+    texts::kYear.substr(0, texts::kYear.size() - 1) + "\n";
 
 struct RunResult {
   int status = -1;
@@ -43,7 +44,7 @@ struct RunResult {
   std::vector<std::size_t> discardsAfter;  // how many pauses had been at each discarding
 };
 
-RunResult run(const std::string& input, Screen screen = {}) {
+RunResult run(const std::string& input, const Screen& screen = {}) {
   TestConsole t(input, screen, {' ', ' '});
   RunResult result;
   result.status = runProgram(t.console);
@@ -88,7 +89,7 @@ TEST(RunProgram, TheBannersPauseComesRightAfterItOnEveryScreen) {
 
 TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
   const std::string kLastLines[] = {"Vi samii udachlivii!                            \n",
-                                    "U vas est' belie i chernie polosi v gizni!\n"};
+                                    kLastVerdict + "\n"};
   for (const std::string input : {"23 4 1990", "15 5 1990"}) {
     const RunResult r = run(input, Screen{.terminal = true, .columns = 80});
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
@@ -129,10 +130,9 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
     std::string afterScroll;  // everything after the banner's scroll
   };
   const Case cases[] = {
-      {"", "Vvedite  den'  vashego rogdenia. \n"},
+      {"", kDay + "\n"},
       {"15 5", kPrompts + "\n"},
-      {"32 5 1990\n", kPrompts + kScroll +
-                          "Poshel v gopu! Takogo ne bivaet!\nVvedite  den'  vashego rogdenia. \n"},
+      {"32 5 1990\n", kPrompts + kScroll + kBadDay + "\n" + kDay + "\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = run(c.input);

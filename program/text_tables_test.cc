@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -92,8 +93,7 @@ std::string everyRow(Edition edition) {
   }
 
   text += "== Opinion lines of every epithet row\n";
-  const int lastEpithetRow = kFirstEpithetRow + static_cast<int>(kEpithets.size()) - 1;
-  for (int row = kFirstEpithetRow; row <= lastEpithetRow; ++row) {
+  for (int row = kFirstEpithetRow; row <= kLastEpithetRow; ++row) {
     text += "-- " + std::to_string(row) + "\n";
     text += verdictLines(edition, {row, row, row, row, 3, 0}, 0, 4);
   }
@@ -119,11 +119,18 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   const std::string actual =
       "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic);
   if (actual == expected.str()) return;
+  // The refresh target's run: the tables are taken as they are now.
+  if (std::getenv("FORTUNE_REFRESH_TRANSCRIPTS") != nullptr) {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
 
   // Left in the test's working folder, for a diff against the transcript.
   std::ofstream("all_rows.actual.txt", std::ios::binary) << actual;
   ADD_FAILURE() << "the tables differ from " << path
-                << "; what they write now is in all_rows.actual.txt";
+                << "; what they write now is in all_rows.actual.txt. If the change is meant, "
+                   "refresh the transcript with `cmake --build <build folder> --target "
+                   "refresh_transcripts` and commit it with the change";
   // The first differing line, which is usually all one needs to see.
   const std::vector<std::string> want = lines(expected.str());
   const std::vector<std::string> got = lines(actual);

@@ -20,11 +20,6 @@ import banner
 import texts
 from browser_page import Browser, Site, SlowSite
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
-
 SITE = None
 NATIVE = None
 

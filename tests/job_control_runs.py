@@ -7,22 +7,18 @@ Usage: job_control_runs.py PATH-TO-PROGRAM
 
 import os
 import select
-import shutil
 import sys
-import time
 import unittest
 
 import texts
+from harness import needs, poll
 from terminal_driver import TmuxScreen, process_state, wait_for_poll
-
-# The Latin edition's bytes are compared: a Russian locale must not choose the Cyrillic one.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 PROGRAM = None
 SHELL_PROMPT = "$ "
 
 
-@unittest.skipUnless(shutil.which("tmux") and shutil.which("bash"), "needs tmux and bash")
+@needs("tmux", "bash")
 class JobControlRuns(TmuxScreen, unittest.TestCase):
     def setUp(self):
         self.socket = f"job-control-runs-{os.getpid()}-{self._testMethodName}"
@@ -36,13 +32,14 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
     def program_pid(self):
         """The shell's job: its one child."""
         shell = self.tmux("display-message", "-p", "-t", ":0", "#{pane_pid}").decode().strip()
-        for _ in range(200):
-            with open(f"/proc/{shell}/task/{shell}/children") as children:
-                found = children.read().split()
-            if found:
-                return int(found[0])
-            time.sleep(0.05)
-        self.fail("the shell started no program")
+
+        def children():
+            with open(f"/proc/{shell}/task/{shell}/children") as listed:
+                return listed.read().split()
+        found = poll(children)
+        if not found:
+            self.fail("the shell started no program")
+        return int(found[0])
 
     def test_the_prompt_again_after_ctrl_z_and_fg(self):
         day = texts.DAY.decode().rstrip()
@@ -115,21 +112,16 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
 
     def wait_until_shown(self, test):
         """Waits until the screen's rows, trailing blanks left out, pass `test`."""
-        for _ in range(200):
+        def shown():
             lines = [row.rstrip() for row in self.screen_lines()]
-            if test(lines):
-                return lines
-            time.sleep(0.05)
-        self.fail(f"never shown: {self.screen_lines()}")
+            return lines if test(lines) else None
+        return poll(shown) or self.fail(f"never shown: {self.screen_lines()}")
 
 
 def wait_until_running(pid):
     """Waits until a stopped process runs again."""
-    for _ in range(200):
-        if process_state(pid)[0] != "T":
-            return
-        time.sleep(0.05)
-    raise AssertionError("the program stayed stopped")
+    if not poll(lambda: process_state(pid)[0] != "T"):
+        raise AssertionError("the program stayed stopped")
 
 
 if __name__ == "__main__":

@@ -11,17 +11,12 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
+from harness import poll
 from terminal_driver import wait_for_poll
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -41,14 +36,12 @@ def run(stdin_bytes, **kwargs):
 
 def wait_until_reading(pid):
     """Waits until the process sleeps in a read of its standard input."""
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
+    def reading():
         with open(f"/proc/{pid}/syscall") as call:
             fields = call.read().split()
-        if fields[0] == READ_CALL and int(fields[1], 16) == 0:
-            return
-        time.sleep(0.01)
-    raise AssertionError("the program never waited for more input")
+        return fields[0] == READ_CALL and int(fields[1], 16) == 0
+    if not poll(reading):
+        raise AssertionError("the program never waited for more input")
 
 
 def after_banner(output):

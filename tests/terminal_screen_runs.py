@@ -10,7 +10,6 @@ import os
 import pathlib
 import pty
 import select
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,13 +17,9 @@ import unittest
 
 import banner
 import texts
+from harness import needs
 from terminal_driver import (TerminalRun, TmuxScreen, read_until, require_pexpect, wait_for_end,
                              wait_for_poll, wait_until_raw)
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -149,7 +144,7 @@ class ScreenRuns(unittest.TestCase):
         self.assertEqual(os.waitstatus_to_exitcode(status), 0)
 
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+@needs("tmux")
 class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The program in a real terminal emulator that reflows its lines on a resize."""
 

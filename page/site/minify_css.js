@@ -1,7 +1,7 @@
 // Shrinks a style sheet for the site: comments go, and so do the blanks around braces,
 // semicolons and commas. Nothing inside a rule's value or a selector changes. The first
 // comment, xterm's licence, keeps its copyright lines and points to the licence's whole
-// text, which the site carries beside it as NOTICE (0.9 KB gzipped less on every visit).
+// text, which the site carries beside it as NOTICE (less to send on every visit).
 // Usage: node minify_css.js IN OUT NOTICE
 const fs = require('fs');
 

@@ -119,8 +119,15 @@ bool isCyrillicCharset(std::string_view name) {
   return false;
 }
 
+// What a character set without `character` (one whole UTF-8 character) shows instead:
+// Russian text sets a dash between words, and where the set has none, a hyphen reads
+// right, as it did on the typewriter; anything else is a question mark.
+char standIn(std::string_view character) {
+  return character == "\u2014" ? '-' : '?';
+}
+
 // UTF-8 into another character set. A sequence cut off at the end of one write waits for
-// the rest in the next; a character the set lacks becomes '?'.
+// the rest in the next; a character the set lacks becomes its stand-in.
 class Recoder {
  public:
   explicit Recoder(const char* charset) : cd_(iconv_open(charset, "UTF-8")) {}
@@ -157,12 +164,13 @@ class Recoder {
         continue;
       }
       // EILSEQ: skip the character whole, its continuation bytes too.
+      const std::string_view lacking(from, left);
       do {
         ++from;
         --left;
       } while (left > 0 && utf8::isContinuation(static_cast<unsigned char>(*from)));
       if (room == 0) continue;
-      *to++ = '?';
+      *to++ = standIn(lacking.substr(0, lacking.size() - left));
       --room;
     }
     out.resize(out.size() - room);
