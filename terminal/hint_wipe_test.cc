@@ -16,11 +16,12 @@ std::string wipe(std::size_t hintWidth, int columns) {
 
 // Each line the hint takes erased in turn from the cursor's down, and the cursor back.
 std::string erasedLines(std::size_t lines) {
-  std::string out = "\r" + std::string(escape::kSaveCursor) + std::string(escape::kEraseLineEnd);
+  std::string out = "\r";
+  out.append(escape::kSaveCursor).append(escape::kEraseLineEnd);
   for (std::size_t i = 1; i < lines; ++i) {
-    out += std::string(escape::kCursorDown) + std::string(escape::kEraseLineEnd);
+    out.append(escape::kCursorDown).append(escape::kEraseLineEnd);
   }
-  return out + std::string(escape::kRestoreCursor);
+  return out.append(escape::kRestoreCursor);
 }
 
 TEST(HintWipe, BlanksOnOneLineAndEscapesOnlyOnceTheHintWraps) {
