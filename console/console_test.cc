@@ -252,7 +252,8 @@ TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
   columnsNow = 20;  // a resize inside the line is taken up by the next one
   t.console.write("metropolitena (1935)!");
   t.console.endLine();
-  // Fitted text keeps its place; a prompt breaks, and its answer follows it as typed.
+  // Fitted text keeps its place; a prompt breaks, and its answer, as typed, goes on the
+  // row below, as the prompt's row has too little room left for it.
   t.console.writeFitted("******************************");
   t.console.endLine();
   t.console.write("Vvedite  god  vashego  rogdenia. ");
@@ -262,7 +263,41 @@ TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
             "Ti rodilsya v den' osnovaniya metropolitena (1935)!\n"
             "Ti rodilsya v den' osnovaniya\nmetropolitena (1935)!\n"
             "******************************\n"
-            "Vvedite  god\nvashego  rogdenia. 1990\n");
+            "Vvedite  god\nvashego  rogdenia.\n1990\n");
+}
+
+TEST(ReadInt, AnAnswerStartsBelowAPromptThatLeavesLessRoomThanAWholeDate) {
+  const std::string prompt = "Vvedite  den'  vashego rogdenia. ";  // 33 columns
+  struct Case {
+    Screen screen;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{.terminal = true, .columns = 80}, prompt + "15\n"},
+      {{.terminal = true, .columns = 43}, prompt + "15\n"},  // just room for 15.05.1990
+      {{.terminal = true, .columns = 42}, "Vvedite  den'  vashego rogdenia.\n15\n"},
+      {{.terminal = true, .columns = 20}, "Vvedite  den'\nvashego rogdenia.\n15\n"},
+      // The Windows console is on the next row already after one the prompt filled.
+      {{.terminal = true, .columns = 32, .wrapsAtEdge = true},
+       "Vvedite  den'  vashego rogdenia.15\n"},
+      {{.terminal = true, .columns = 33, .wrapsAtEdge = true},
+       "Vvedite  den'  vashego rogdenia.\n15\n"},
+  };
+  for (const Case& c : cases) {
+    TestConsole t("15 5", c.screen);
+    t.in.waitingFrom(0);  // from a pipe, so that the console shows the answer itself
+    t.console.write(prompt);
+    std::int32_t day = 0;
+    EXPECT_EQ(t.console.readInt(day), ReadResult::kNumber);
+    EXPECT_EQ(t.output(), c.shown) << c.screen.columns;
+  }
+  // The input's end at such a prompt leaves the cursor on the row below, one line end on.
+  TestConsole t("", Screen{.terminal = true, .columns = 38});
+  t.console.write(prompt);
+  std::int32_t day = 0;
+  EXPECT_EQ(t.console.readInt(day), ReadResult::kEnded);
+  t.console.endLine();
+  EXPECT_EQ(t.output(), "Vvedite  den'  vashego rogdenia.\n");
 }
 
 // An answer typed ahead is shown as the terminal would have echoed it: its own bytes in

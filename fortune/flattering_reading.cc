@@ -14,9 +14,9 @@ constexpr std::array<Text, 8> kFlatteringReading = {{
     {"Doma vas schitaut umnichkoi", "Дома вас считают умничкой"},
     {"Vash lubimii chelovek dumaet o vas, kak o genie",
      "Ваш любимый человек думает о вас как о гении"},
-    {"Vasha nazional'nost' - Russkii", "Ваша национальность - русский"},
-    {"Vasha Kompania - Korvaldes Zazuvizuzida", "Ваша компания - Корвалдес Зазувизузида"},
-    {"Uroven' vashei udachi - 100%", "Уровень вашей удачи - 100%"},
+    {"Vasha nazional'nost' - Russkii", "Ваша национальность — русский"},
+    {"Vasha Kompania - Korvaldes Zazuvizuzida", "Ваша компания — Корвалдес Зазувизузида"},
+    {"Uroven' vashei udachi - 100%", "Уровень вашей удачи — 100%."},
     {"Vi samii udachlivii!                            ",
      "Вы самый удачливый!                             "},
 }};

@@ -32,8 +32,8 @@ constexpr std::array<OpinionLine, 4> kOpinionLines = {{
      &EpithetRow::beloved},
 }};
 
-constexpr Text kNationalityOpening = {"Vasha nazional'nost' - ", "Ваша национальность - "};
-constexpr Text kLuckOpening = {"Uroven' vashei udachi - ", "Уровень вашей удачи - "};
+constexpr Text kNationalityOpening = {"Vasha nazional'nost' - ", "Ваша национальность — "};
+constexpr Text kLuckOpening = {"Uroven' vashei udachi - ", "Уровень вашей удачи — "};
 constexpr std::string_view kLuckClosing = "%. ";
 
 // The row of a table whose first row has number `first`, or nothing outside the table.
@@ -43,9 +43,11 @@ std::optional<Row> findRow(const std::array<Row, N>& table, std::int32_t first, 
   return table[static_cast<std::size_t>(row - first)];
 }
 
-// Ends an opening with its row's text; with no row the opening stays open.
-void finishLine(Console& console, std::optional<Text> text) {
+// One line: its opening and its row's text. A draw that finds no row in its table
+// (a year typed as 0 or 1 can draw below every row) leaves its line out whole.
+void writeLine(Console& console, const Text& opening, std::optional<Text> text) {
   if (!text) return;
+  console.write(opening);
   console.write(*text);
   console.endLine();
 }
@@ -54,13 +56,11 @@ void finishLine(Console& console, std::optional<Text> text) {
 
 void printVerdicts(Console& console, const FortuneValues& values) {
   for (const OpinionLine& line : kOpinionLines) {
-    console.write(line.opening);
     const std::optional<EpithetRow> row = findRow(kEpithets, kFirstEpithetRow, values.*line.value);
-    finishLine(console, row ? std::optional((*row).*line.form) : std::nullopt);
+    writeLine(console, line.opening, row ? std::optional((*row).*line.form) : std::nullopt);
   }
-
-  console.write(kNationalityOpening);
-  finishLine(console, findRow(kNationalities, kFirstNationalityRow, values.nationality));
+  writeLine(console, kNationalityOpening,
+            findRow(kNationalities, kFirstNationalityRow, values.nationality));
 
   console.write(kLuckOpening);
   console.writeNumber(values.luck);

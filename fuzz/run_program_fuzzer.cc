@@ -23,6 +23,7 @@
 #include "program/run_program.h"
 #include "tests/support/test_console.h"
 #include "tests/support/test_dates.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -109,18 +110,17 @@ bool printableOrLineEnd(char c) {
   return c == '\n' || (c >= ' ' && c <= '~');
 }
 
-// Printable ASCII, line ends and whole UTF-8 sequences of two bytes (the Cyrillic letters).
+// Printable ASCII, line ends and whole UTF-8 characters (the Cyrillic letters, the dash).
 bool printableUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       if (!printableOrLineEnd(static_cast<char>(c))) return false;
-    } else if (c >= 0xC2 && c <= 0xDF && i + 1 < text.size() &&
-               (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-      ++i;
-    } else {
-      return false;
+      continue;
     }
+    const std::size_t size = teller::utf8::wholeCharacterSize(text.substr(i));
+    if (size == 0 || teller::utf8::startsWithC1Control(text.substr(i))) return false;
+    i += size - 1;
   }
   return true;
 }

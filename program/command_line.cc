@@ -13,7 +13,10 @@
 
 namespace teller {
 
-const std::string_view kUsage =
+// The Latin edition's help is in English, as it always was: the options and the messages
+// around it are English too. The Cyrillic edition's is in Russian.
+const Text kUsage = {
+    // Latin
     "Usage: " FORTUNE_TELLER_NAME
     " [--cyrillic | --latin] [DATE | DAY MONTH YEAR]\n"
     "   or: " FORTUNE_TELLER_NAME
@@ -40,7 +43,36 @@ const std::string_view kUsage =
     "\n"
     "Exit status: 0 a reading was told, 1 the flattering reading, 2 the input ended\n"
     "before a date, 64 a usage error, 65 an impossible date, 74 a read or write\n"
-    "error.";
+    "error.",
+    // Cyrillic
+    "Использование: " FORTUNE_TELLER_NAME
+    " [--cyrillic | --latin] [ДАТА | ДЕНЬ МЕСЯЦ ГОД]\n"
+    "          или: " FORTUNE_TELLER_NAME
+    " -h | --help | --version\n"
+    "Гадалка с грубыми шутками. Без даты она показывает заставку, спрашивает дату\n"
+    "вашего рождения и предсказывает судьбу. С датой она предсказывает сразу, без\n"
+    "заставки, вопросов и пауз.\n"
+    "\n"
+    "  ДАТА            ДЕНЬ.МЕСЯЦ.ГОД с '.', '/' или '-' между числами\n"
+    "                  (15.05.1990, 15/5/90, 15-05-1990) или ГОД-МЕСЯЦ-ДЕНЬ\n"
+    "                  (1990-05-15)\n"
+    "  ДЕНЬ МЕСЯЦ ГОД  то же тремя аргументами (15 5 1990)\n"
+    "      --cyrillic  писать тексты кириллицей\n"
+    "      --latin     писать тексты латиницей, простым ASCII\n"
+    "  -h, --help      показать эту справку и выйти\n"
+    "      --version   показать версию и выйти\n"
+    "\n"
+    "Год — от 1920 до 2006 или две цифры: от 20 до 99 за годы с 1920 по 1999,\n"
+    "от 0 до 6 за годы с 2000 по 2006. Выйти раньше: Ctrl+C, или Ctrl+D в ответ\n"
+    "на вопрос.\n"
+    "\n"
+    "Без --cyrillic и --latin (действует последний из них) выбирает локаль: первая\n"
+    "заданная и непустая из LC_ALL, LC_MESSAGES и LANG; язык ru дает кириллицу,\n"
+    "любой другой — латиницу.\n"
+    "\n"
+    "Код возврата: 0 — судьба предсказана, 1 — льстивое предсказание, 2 — ввод\n"
+    "кончился до даты, 64 — ошибка в командной строке, 65 — невозможная дата,\n"
+    "74 — ошибка чтения или записи."};
 
 const std::string_view kTryHelp = "Try '" FORTUNE_TELLER_NAME " --help'.";
 

@@ -39,8 +39,9 @@ std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& wo
 /// for its command line's date and the page for its link's.
 Command oneShotCommand(const BirthDate& date);
 
-/// What --help prints: lines with a line end between each two, none after the last.
-extern const std::string_view kUsage;
+/// What --help prints, in the edition's language: lines with a line end between each
+/// two, none after the last.
+extern const Text kUsage;
 
 /// The line that follows every usage error.
 extern const std::string_view kTryHelp;

@@ -9,6 +9,7 @@
 
 #include "tests/support/test_command_lines.h"
 #include "tests/support/texts.h"
+#include "text/utf8.h"
 
 namespace teller {
 namespace {
@@ -178,14 +179,18 @@ TEST(CommandLine, TheLastEditionOptionWins) {
             "Идиот! В этом месяце нет столько дней! Вводи заново!");
 }
 
-TEST(CommandLine, UsageFitsAnEightyColumnScreen) {
-  std::size_t start = 0;
-  while (start <= kUsage.size()) {
-    const std::size_t end = std::min(kUsage.find('\n', start), kUsage.size());
-    EXPECT_LE(end - start, 79u) << kUsage.substr(start, end - start);
-    start = end + 1;
+TEST(CommandLine, UsageFitsAnEightyColumnScreenInEachEdition) {
+  for (const Edition edition : {Edition::kLatin, Edition::kCyrillic}) {
+    const std::string_view usage = kUsage.in(edition);
+    std::size_t start = 0;
+    while (start <= usage.size()) {
+      const std::size_t end = std::min(usage.find('\n', start), usage.size());
+      const std::string_view line = usage.substr(start, end - start);
+      EXPECT_LE(utf8::screenWidth(line), 79u) << line;
+      start = end + 1;
+    }
+    EXPECT_NE(usage.back(), '\n');  // main adds the last line end
   }
-  EXPECT_NE(kUsage.back(), '\n');  // main adds the last line end
 }
 
 }  // namespace

@@ -35,9 +35,13 @@ CommandRun runWith(const Command& command, Edition edition = Edition::kLatin) {
 // What the user sees for each action, on which stream, and the status it ends with.
 TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
   const CommandRun help = runWith({Action::kHelp, {}, {}});
-  EXPECT_EQ(help.output, std::string(kUsage) + "\n");
+  EXPECT_EQ(help.output, std::string(kUsage.in(Edition::kLatin)) + "\n");
   EXPECT_EQ(help.complaints, "");
   EXPECT_EQ(help.status, kExitOrdinary);
+  // The help speaks the edition's language; the options keep their names.
+  const CommandRun russian = runWith({Action::kHelp, {}, {}}, Edition::kCyrillic);
+  EXPECT_TRUE(russian.output.starts_with("Использование: fortune-teller [--cyrillic | --latin]"))
+      << russian.output;
 
   const CommandRun version = runWith({Action::kVersion, {}, {}});
   EXPECT_EQ(version.output, "fortune-teller " + std::string(kVersion) + "\n");

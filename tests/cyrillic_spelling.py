@@ -50,6 +50,20 @@ ABBREVIATIONS = {"USA": "SShA", "CCCP": "SSSR"}
 # word the Cyrillic edition writes for them.
 OWN_SPELLINGS = {"Halloween": "Hellouin", "Salagan": "Sagaalgan", "sex": "seks"}
 
+# Rows the Cyrillic edition words otherwise on purpose, where the Latin's Russian is
+# wrong: each Latin line and the one Cyrillic line it is spelt as, so a row moved onto
+# one of them still fails.
+MENDED = {
+    "Ti prazdnuesh den' rogdenia cherez 4 goda?          ":
+        "Ты празднуешь день рождения раз в четыре года?      ",
+    "Ti rodilsya v Vsemirnii den' porodnennih chelovek!":
+        "Ты родился во Всемирный день породненных городов!",
+    "Ti rodilsya v den' drugbi, edineniya slavyan!":
+        "Ты родился в День дружбы и единения славян!",
+    "Ti rodilsya v den' primereniya i soglasiya!":
+        "Ты родился в День согласия и примирения!",
+}
+
 # A word: letters, digits and the apostrophe that stands for the soft sign. Blanks, hyphens
 # and punctuation only part words, so that a dash or a comma set right in one edition
 # changes no word.
@@ -67,6 +81,8 @@ def digits(word):
 
 def mismatch(latin, cyrillic):
     """Why the Cyrillic line is not the Latin one spelt otherwise, or None."""
+    if latin in MENDED:
+        return None if MENDED[latin] == cyrillic else f"the mended row is '{MENDED[latin]}'"
     spelt = to_latin(cyrillic)
     latin_words, spelt_words = WORD.findall(latin), WORD.findall(spelt)
     if len(latin_words) != len(spelt_words):

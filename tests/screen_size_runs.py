@@ -52,6 +52,21 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
                 assert_broken_at_blanks(self, self.reading_shown(hint),
                                         reading_of(transcript, prompts), 38)
 
+    def test_a_date_typed_on_one_line_starts_below_its_prompt(self):
+        # 38 columns leave 5 after the day's prompt: the date would wrap inside itself.
+        for edition, (options, prompts, _, hint) in EDITIONS.items():
+            with self.subTest(edition=edition):
+                self.start(38, 30, options)
+                self.wait_for(hint)
+                self.keys("Space")
+                day = {"latin": texts.DAY, "cyrillic": texts.CYRILLIC_DAY}[edition]
+                day = day.decode().rstrip()
+                self.wait_for(day)
+                self.keys("-l", "15.05.1990\r")
+                lines = self.wait_for(hint)
+                asked = next(i for i, line in enumerate(lines) if line.startswith(day))
+                self.assertEqual(lines[asked:asked + 2], [day, "15.05.1990"])
+
     def test_a_tall_screen_is_cleared_as_one_of_25_rows(self):
         reading = reading_of("15-05-1990.txt", texts.PROMPTS)
         for rows in (25, 50):

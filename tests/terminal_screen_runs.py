@@ -173,6 +173,22 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertNotIn(HINT.decode(), "\n".join(lines))
         self.assertEqual(lines[hint_row], "")
 
+    def test_ctrl_z_at_a_prompt_where_nothing_can_stop_it_writes_nothing(self):
+        # The window's own process, with no shell to bring it back: the system refuses the
+        # stop, and the terminal, having dropped the 1 typed, shows ^Z; nothing more.
+        pane = self.tmux("display-message", "-p", "-t", ":0", "#{pane_pid}").decode().strip()
+        pid = int(pane)
+        self.wait_for(HINT.decode())
+        self.tmux("send-keys", "-t", ":0", "Space")
+        self.wait_for(DAY.decode().rstrip())
+        wait_for_poll(pid, (os.readlink(f"/proc/{pid}/fd/0"),), select.POLLIN)
+        self.tmux("send-keys", "-t", ":0", "-l", "1")
+        self.tmux("send-keys", "-t", ":0", "C-z")
+        self.tmux("send-keys", "-t", ":0", "-l", "5\r")
+        lines = self.wait_for(texts.MONTH.decode().rstrip())
+        self.assertEqual([line for line in lines if "Vvedite" in line],
+                         [DAY.decode() + "1^Z5", texts.MONTH.decode().rstrip()], lines)
+
     def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
         # The terminal rewraps the hint over two lines or more, even more than the screen
         # has rows; none of it may stay, but for what the terminal itself pushed into its

@@ -174,7 +174,7 @@ class WineConsoleRuns(unittest.TestCase):
             for line in ("Ты родился в Международный день семьи!",
                          "Сами вы считаете, что вы умнейший человек в мире",
                          "Ваш любимый человек думает о вас как о размандяе",
-                         "Уровень вашей удачи - 45%."):
+                         "Уровень вашей удачи — 45%."):
                 self.assertIn(line, screen)
             console.press("Space")
             self.assertEqual(console.wait_for_end(), 0)
