@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_console.h"
@@ -298,6 +299,57 @@ TEST(ReadInt, AnAnswerStartsBelowAPromptThatLeavesLessRoomThanAWholeDate) {
   EXPECT_EQ(t.console.readInt(day), ReadResult::kEnded);
   t.console.endLine();
   EXPECT_EQ(t.output(), "Vvedite  den'  vashego rogdenia.\n");
+}
+
+// Input typed at a terminal whose reader is stopped (Ctrl+Z) and brought back (fg) at the
+// first wait for an answer's start, before anything is typed.
+class StoppedAtFirstWait final : public ByteSource {
+ public:
+  explicit StoppedAtFirstWait(std::string text) : text_(std::move(text)) {}
+
+  int peek() override {
+    if (listener_ != nullptr && !stopped_) {
+      stopped_ = true;
+      listener_->resumed();
+    }
+    return next_ < text_.size() ? static_cast<unsigned char>(text_[next_]) : kEnd;
+  }
+  void take() override { ++next_; }
+  bool failed() const override { return false; }
+  void setResumeListener(ResumeListener* listener) override { listener_ = listener; }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  ResumeListener* listener_ = nullptr;
+  bool stopped_ = false;
+};
+
+TEST(ReadInt, ThePromptAgainAfterAStopIsLaidOutFromALineStart) {
+  // The shell's lines after `fg` leave the cursor at a line's start: the prompt is laid out
+  // from there, not after the prompt the stop interrupted.
+  const std::string prompt = "Vvedite  den'  vashego rogdenia. ";
+  struct Case {
+    int columns;
+    std::string shown;  // the prompt as laid out, before and after the stop alike
+  };
+  const Case cases[] = {
+      {80, prompt},
+      {60, prompt},
+      {40, "Vvedite  den'  vashego rogdenia.\n"},  // its answer below it
+      {20, "Vvedite  den'\nvashego rogdenia.\n"},
+  };
+  for (const Case& c : cases) {
+    StoppedAtFirstWait in("15\n");
+    StringSink out;
+    ScriptedKeys keys;
+    Console console(in, out, keys, Screen{.terminal = true, .columns = c.columns});
+    console.write(prompt);
+    std::int32_t day = 0;
+    EXPECT_EQ(console.readInt(day), ReadResult::kNumber);
+    EXPECT_EQ(day, 15);
+    EXPECT_EQ(out.text(), c.shown + c.shown) << c.columns;
+  }
 }
 
 // An answer typed ahead is shown as the terminal would have echoed it: its own bytes in

@@ -5,6 +5,7 @@ exit status. Usage: piped_runs.py PATH-TO-PROGRAM"""
 import os
 import pathlib
 import platform
+import select
 import socket
 import struct
 import subprocess
@@ -15,6 +16,7 @@ import unittest
 import banner
 import texts
 from harness import poll
+from terminal_driver import wait_for_poll
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -154,6 +156,22 @@ class PipedRuns(unittest.TestCase):
                 out, err = program.communicate(timeout=20)
         self.assertEqual((program.returncode, err),
                          (74, b"fortune-teller: read error: Connection reset by peer\n"))
+        self.assertEqual(out, transcript)
+
+    def test_an_empty_pipe_left_non_blocking_is_waited_for(self):
+        # As some parents leave a pipe: the read that would wait fails with EAGAIN, which is
+        # no error; the program sleeps until the date comes.
+        transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        with os.fdopen(write_end, "wb") as answers:
+            program = subprocess.Popen([PROGRAM], stdin=read_end, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, start_new_session=True)
+            os.close(read_end)
+            wait_for_poll(program.pid, (f"pipe:[{os.fstat(write_end).st_ino}]",), select.POLLIN)
+            answers.write(b"15 5 1990\n")
+        out, err = program.communicate(timeout=20)
+        self.assertEqual((program.returncode, err), (0, b""))
         self.assertEqual(out, transcript)
 
     def test_answers_from_a_file(self):
