@@ -116,9 +116,9 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream expected;
   expected << file.rdbuf();
-  const std::string actual =
-      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic) +
-      "#### English\n" + everyRow(Edition::kEnglish);
+  const std::string actual = "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" +
+                             everyRow(Edition::kCyrillic) + "#### English\n" +
+                             everyRow(Edition::kEnglish);
   if (actual == expected.str()) return;
   // The refresh target's run: the tables are taken as they are now.
   if (std::getenv("FORTUNE_REFRESH_TRANSCRIPTS") != nullptr) {
