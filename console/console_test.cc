@@ -184,7 +184,7 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
 
 TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   // Eleven letters of two bytes each, and a blank: twelve columns, not 23 bytes.
-  constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп"};
+  constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп", "Press a key"};
   for (const int columns : {13, 12}) {
     TestConsole t("", Screen{.terminal = true, .columns = columns}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
@@ -206,7 +206,7 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
 }
 
 TEST(Write, TextInTheConsolesEdition) {
-  constexpr Text kText = {"Privet", "Привет"};
+  constexpr Text kText = {"Privet", "Привет", "Hello"};
   TestConsole latin("");
   latin.console.write(kText);
   EXPECT_EQ(latin.output(), "Privet");

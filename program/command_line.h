@@ -15,8 +15,8 @@ enum class Action { kPlay, kHelp, kVersion, kReading, kUsageError, kImpossibleDa
 
 /// The command line, understood. kReading: `date` is a possible date. kUsageError:
 /// `message` is the line naming the problem. kImpossibleDate: `scolding` is the scolding
-/// of the first date rule that `date` breaks. `edition` is the one the last --cyrillic or
-/// --latin asked for, nothing when neither was given.
+/// of the first date rule that `date` breaks. `edition` is the one the last of --latin,
+/// --cyrillic and --english asked for, nothing when none was given.
 struct Command {
   Action action = Action::kPlay;
   BirthDate date;

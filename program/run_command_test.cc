@@ -40,7 +40,7 @@ TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
   EXPECT_EQ(help.status, kExitOrdinary);
   // The help speaks the edition's language; the options keep their names.
   const CommandRun russian = runWith({Action::kHelp, {}, {}}, Edition::kCyrillic);
-  EXPECT_TRUE(russian.output.starts_with("Использование: fortune-teller [--cyrillic | --latin]"))
+  EXPECT_TRUE(russian.output.starts_with("Запуск: fortune-teller [--cyrillic|--latin|--english]"))
       << russian.output;
 
   const CommandRun version = runWith({Action::kVersion, {}, {}});
@@ -52,7 +52,8 @@ TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
   EXPECT_EQ(usage.complaints, "fortune-teller: no\n" + texts::kTryHelp);
   EXPECT_EQ(usage.status, kExitUsage);
 
-  const Command impossibleDate = {Action::kImpossibleDate, {31, 4, 1990}, {}, {"Idiot!", "Идиот!"}};
+  const Command impossibleDate = {
+      Action::kImpossibleDate, {31, 4, 1990}, {}, {"Idiot!", "Идиот!", "Idiot!"}};
   const CommandRun impossible = runWith(impossibleDate);
   EXPECT_EQ(impossible.output, "");
   EXPECT_EQ(impossible.complaints, "Idiot!\n");

@@ -1,9 +1,9 @@
-// Every row of every text table, as the whole program writes it in both editions (the
+// Every row of every text table, as the whole program writes it in each edition (the
 // tables, the remarks, the dialogue and the pauses' hint), against a transcript that was
 // read once, line by line, against the tables' source text. Any change to a text, a blank,
-// a date or a row's place shows up here as a differing line. The transcript's two halves,
-// line for line, are what tests/cyrillic_spelling.py and tests/cyrillic_dictionary.py
-// read.
+// a date or a row's place shows up here as a differing line. The transcript's three parts,
+// line for line, are what tests/cyrillic_spelling.py, tests/cyrillic_dictionary.py and the
+// English tests read.
 
 #include <gtest/gtest.h>
 
@@ -116,8 +116,9 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream expected;
   expected << file.rdbuf();
-  const std::string actual =
-      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic);
+  const std::string actual = "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" +
+                             everyRow(Edition::kCyrillic) + "#### English\n" +
+                             everyRow(Edition::kEnglish);
   if (actual == expected.str()) return;
   // The refresh target's run: the tables are taken as they are now.
   if (std::getenv("FORTUNE_REFRESH_TRANSCRIPTS") != nullptr) {

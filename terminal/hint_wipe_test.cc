@@ -17,11 +17,14 @@ std::string wipe(std::size_t hintWidth, int columns) {
 // Each line the hint takes erased in turn from the cursor's down, and the cursor back.
 std::string erasedLines(std::size_t lines) {
   std::string out = "\r";
-  out.append(escape::kSaveCursor).append(escape::kEraseLineEnd);
+  out += escape::kSaveCursor;
+  out += escape::kEraseLineEnd;
   for (std::size_t i = 1; i < lines; ++i) {
-    out.append(escape::kCursorDown).append(escape::kEraseLineEnd);
+    out += escape::kCursorDown;
+    out += escape::kEraseLineEnd;
   }
-  return out.append(escape::kRestoreCursor);
+  out += escape::kRestoreCursor;
+  return out;
 }
 
 TEST(HintWipe, BlanksOnOneLineAndEscapesOnlyOnceTheHintWraps) {

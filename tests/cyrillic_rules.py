@@ -12,6 +12,8 @@ import re
 import subprocess
 import sys
 
+import texts
+
 VOWEL = "аиоуыэАИОУЫЭ"
 CONSONANT = "бвгджзйклмнпрстфхцчшщБВГДЖЗЙКЛМНПРСТФХЦЧШЩ"
 
@@ -58,10 +60,8 @@ def breaches(line):
 def transcript_lines(path):
     """The Cyrillic lines of the transcript, each with whether its section closes every
     line with a mark."""
-    with open(path, encoding="utf-8") as f:
-        cyrillic = f.read().split("#### Cyrillic\n", 1)[1]
     closed = False
-    for line in cyrillic.split("\n"):
+    for line in texts.transcript_part(path, "Cyrillic"):
         if line.startswith("=="):
             closed = line.startswith(CLOSED_SECTIONS)
         elif not line.startswith("--"):

@@ -77,7 +77,7 @@ class Choosing(unittest.TestCase):
                 result = run(*args, locale=locale)
                 russian = result.stdout.decode()
                 self.assertEqual(result.returncode, 0)
-                self.assertTrue(russian.startswith("Использование: fortune-teller "), russian)
+                self.assertTrue(russian.startswith("Запуск: fortune-teller "), russian)
                 options = r"(?m)^ +(?:-h, )?(--?[a-z]+)"
                 self.assertEqual(re.findall(options, russian), re.findall(options, latin))
                 # The statuses, in the last paragraph of each.

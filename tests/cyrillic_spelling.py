@@ -10,6 +10,8 @@ spellings (g for zh, z for ts, i for y, a soft sign left out) cost an edit each.
 import re
 import sys
 
+import texts
+
 # One Latin spelling per Cyrillic letter, the one the Latin texts use most.
 LETTERS = {
     "а": "a", "б": "b", "в": "v", "г": "g", "д": "d", "е": "e", "ё": "e", "ж": "g",
@@ -104,10 +106,7 @@ def mismatch(latin, cyrillic):
 
 
 def halves(path):
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().removesuffix("\n").split("\n")
-    latin_at, cyrillic_at = lines.index("#### Latin"), lines.index("#### Cyrillic")
-    return lines[latin_at + 1:cyrillic_at], lines[cyrillic_at + 1:]
+    return texts.transcript_part(path, "Latin"), texts.transcript_part(path, "Cyrillic")
 
 
 def main():
