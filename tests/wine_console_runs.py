@@ -228,8 +228,10 @@ class WineConsoleRuns(unittest.TestCase):
                 console.wait_for_text(hint)
                 console.press("Space")
                 # One answer at each prompt, each echoed by the console with its line end.
+                # A prompt leaves too little of a row this narrow for a date: the answer
+                # starts on the row below it.
                 for answer, prompt in zip(("15", "5", "1990"), prompts.decode().split(". ")):
-                    console.wait_until(lambda: console.screen()[-2:] == [prompt + ".", ""],
+                    console.wait_until(lambda: console.screen()[-3:] == [prompt + ".", "", ""],
                                        repr(prompt))
                     console.type(answer)
                     console.press("Enter")
