@@ -104,6 +104,11 @@ void Console::showHeldText() {
   writeLaidOut();
 }
 
+void Console::showPrompt() {
+  lines_.flushLeavingRoom(kAnswerColumns, laidOut_);
+  writeLaidOut();
+}
+
 void Console::scroll() {
   const int height = rows();
   const int lines = height > kScrollRows ? height - 2 : kScrollLines;
@@ -111,7 +116,7 @@ void Console::scroll() {
 }
 
 ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
-  showHeldText();
+  showPrompt();
   out_.flush();
   // Once the input has ended it stays ended: at a terminal a second Ctrl+D must not be
   // needed, and a pipe has nothing more to give.
@@ -184,11 +189,10 @@ int Console::waitKey(std::string_view hint) {
   showHeldText();
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
-  const int columnsAtStart = columns();
   // A Cyrillic letter is one column and two bytes: the screen counts characters.
   const std::size_t width = utf8::screenWidth(hint);
   const bool showHint = screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
-                        (columnsAtStart == 0 || width < static_cast<std::size_t>(columnsAtStart));
+                        hintFits(width, columns());
   // The hint and its wipe go past the line breaker: the hint is shown only where it fits,
   // and the wipe takes the cursor back to where the hint began.
   if (showHint) {
@@ -239,7 +243,7 @@ void Console::resumed() {
   const std::string prompt = line_;
   lines_.lineStarted();
   write(prompt);
-  showHeldText();
+  showPrompt();
   out_.flush();
 }
 

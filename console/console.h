@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ class KeySource {
 enum class TerminalCharset {
   kUtf8,              ///< UTF-8, whose U+0080 to U+009F (C2 80 to C2 9F) are the C1 controls
   kEightBitLetters,   ///< a byte a character, 0x80 to 0x9F letters (KOI8-R, CP1251, CP866)
-  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO-8859-5)
+  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO 8859)
 };
 
 /// What the program knows of the screen its output shows on. Its size is read through
@@ -67,6 +68,11 @@ enum class ReadResult {
 /// The width the program's texts are written for, as the banner is: a screen at least this
 /// wide shows them exactly as written, a narrower one gets them broken at blanks.
 constexpr int kTextColumns = 80;
+
+/// The room an answer is given after its prompt on a screen narrower than kTextColumns, as
+/// wide as the widest answer the program asks for, a whole date (15.05.1990): a prompt that
+/// leaves less on its row has its answer start on the next one, so that no answer wraps.
+constexpr std::size_t kAnswerColumns = 10;
 
 /// How many line ends scroll() writes: enough to move a screenful of old text away on a
 /// screen of kScrollRows rows or fewer, and into a file or a pipe.
@@ -110,7 +116,8 @@ class Console : private ResumeListener {
   /// On a terminal, an answer that is already waiting (see ByteSource::waiting) is shown
   /// after the prompt as if typed, with a line end, in the screen's character set and with
   /// its control characters spelled out (^[ for ESC, M-^[ for CSI); a file or a pipe never
-  /// gets it.
+  /// gets it. On a screen narrower than kTextColumns, the answer starts on the row below
+  /// its prompt when the prompt leaves less than kAnswerColumns on its row.
   ReadResult readInt(std::int32_t& value, std::string_view separators = {});
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
@@ -151,6 +158,8 @@ class Console : private ResumeListener {
   void writeLaidOut();
   /// Places what the line breaker holds back, so that it shows.
   void showHeldText();
+  /// Places the prompt the line breaker holds back, with room for its answer after it.
+  void showPrompt();
 
   ByteSource& in_;
   ByteSink& out_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_console.h"
@@ -252,7 +253,8 @@ TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
   columnsNow = 20;  // a resize inside the line is taken up by the next one
   t.console.write("metropolitena (1935)!");
   t.console.endLine();
-  // Fitted text keeps its place; a prompt breaks, and its answer follows it as typed.
+  // Fitted text keeps its place; a prompt breaks, and its answer, as typed, goes on the
+  // row below, as the prompt's row has too little room left for it.
   t.console.writeFitted("******************************");
   t.console.endLine();
   t.console.write("Vvedite  god  vashego  rogdenia. ");
@@ -262,7 +264,92 @@ TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
             "Ti rodilsya v den' osnovaniya metropolitena (1935)!\n"
             "Ti rodilsya v den' osnovaniya\nmetropolitena (1935)!\n"
             "******************************\n"
-            "Vvedite  god\nvashego  rogdenia. 1990\n");
+            "Vvedite  god\nvashego  rogdenia.\n1990\n");
+}
+
+TEST(ReadInt, AnAnswerStartsBelowAPromptThatLeavesLessRoomThanAWholeDate) {
+  const std::string prompt = "Vvedite  den'  vashego rogdenia. ";  // 33 columns
+  struct Case {
+    Screen screen;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{.terminal = true, .columns = 80}, prompt + "15\n"},
+      {{.terminal = true, .columns = 43}, prompt + "15\n"},  // just room for 15.05.1990
+      {{.terminal = true, .columns = 42}, "Vvedite  den'  vashego rogdenia.\n15\n"},
+      {{.terminal = true, .columns = 20}, "Vvedite  den'\nvashego rogdenia.\n15\n"},
+      // The Windows console is on the next row already after one the prompt filled.
+      {{.terminal = true, .columns = 32, .wrapsAtEdge = true},
+       "Vvedite  den'  vashego rogdenia.15\n"},
+      {{.terminal = true, .columns = 33, .wrapsAtEdge = true},
+       "Vvedite  den'  vashego rogdenia.\n15\n"},
+  };
+  for (const Case& c : cases) {
+    TestConsole t("15 5", c.screen);
+    t.in.waitingFrom(0);  // from a pipe, so that the console shows the answer itself
+    t.console.write(prompt);
+    std::int32_t day = 0;
+    EXPECT_EQ(t.console.readInt(day), ReadResult::kNumber);
+    EXPECT_EQ(t.output(), c.shown) << c.screen.columns;
+  }
+  // The input's end at such a prompt leaves the cursor on the row below, one line end on.
+  TestConsole t("", Screen{.terminal = true, .columns = 38});
+  t.console.write(prompt);
+  std::int32_t day = 0;
+  EXPECT_EQ(t.console.readInt(day), ReadResult::kEnded);
+  t.console.endLine();
+  EXPECT_EQ(t.output(), "Vvedite  den'  vashego rogdenia.\n");
+}
+
+// Input typed at a terminal whose reader is stopped (Ctrl+Z) and brought back (fg) at the
+// first wait for an answer's start, before anything is typed.
+class StoppedAtFirstWait final : public ByteSource {
+ public:
+  explicit StoppedAtFirstWait(std::string text) : text_(std::move(text)) {}
+
+  int peek() override {
+    if (listener_ != nullptr && !stopped_) {
+      stopped_ = true;
+      listener_->resumed();
+    }
+    return next_ < text_.size() ? static_cast<unsigned char>(text_[next_]) : kEnd;
+  }
+  void take() override { ++next_; }
+  bool failed() const override { return false; }
+  void setResumeListener(ResumeListener* listener) override { listener_ = listener; }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  ResumeListener* listener_ = nullptr;
+  bool stopped_ = false;
+};
+
+TEST(ReadInt, ThePromptAgainAfterAStopIsLaidOutFromALineStart) {
+  // The shell's lines after `fg` leave the cursor at a line's start: the prompt is laid out
+  // from there, not after the prompt the stop interrupted.
+  const std::string prompt = "Vvedite  den'  vashego rogdenia. ";
+  struct Case {
+    int columns;
+    std::string shown;  // the prompt as laid out, before and after the stop alike
+  };
+  const Case cases[] = {
+      {80, prompt},
+      {60, prompt},
+      {40, "Vvedite  den'  vashego rogdenia.\n"},  // its answer below it
+      {20, "Vvedite  den'\nvashego rogdenia.\n"},
+  };
+  for (const Case& c : cases) {
+    StoppedAtFirstWait in("15\n");
+    StringSink out;
+    ScriptedKeys keys;
+    Console console(in, out, keys, Screen{.terminal = true, .columns = c.columns});
+    console.write(prompt);
+    std::int32_t day = 0;
+    EXPECT_EQ(console.readInt(day), ReadResult::kNumber);
+    EXPECT_EQ(day, 15);
+    EXPECT_EQ(out.text(), c.shown + c.shown) << c.columns;
+  }
 }
 
 // An answer typed ahead is shown as the terminal would have echoed it: its own bytes in

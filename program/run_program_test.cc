@@ -31,6 +31,11 @@ using texts::kScroll;
 
 // Where the banner ends when its rows run back to back: after its rows and one line end.
 constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
+// On a screen narrower than a prompt and a whole date, each answer starts on the row below.
+const std::string kPromptsAboveTheirAnswers =
+    texts::kDay.substr(0, texts::kDay.size() - 1) + "\n" +
+    texts::kMonth.substr(0, texts::kMonth.size() - 1) + "\n" +
+    texts::kYear.substr(0, texts::kYear.size() - 1) + "\n";
 
 struct RunResult {
   int status = -1;
@@ -39,7 +44,7 @@ struct RunResult {
   std::vector<std::size_t> discardsAfter;  // how many pauses had been at each discarding
 };
 
-RunResult run(const std::string& input, Screen screen = {}) {
+RunResult run(const std::string& input, const Screen& screen = {}) {
   TestConsole t(input, screen, {' ', ' '});
   RunResult result;
   result.status = runProgram(t.console);
@@ -71,8 +76,12 @@ TEST(RunProgram, TheBannersPauseComesRightAfterItOnEveryScreen) {
     const RunResult r = run("2 1 1950\n", s);
     EXPECT_EQ(r.output.substr(0, end), bannerOnly.output()) << what;
     const std::string hint = s.terminal ? kHintWiped : "";
-    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
-              hint + kScroll + kPrompts)
+    // 40 columns leave too little room for a whole date after a prompt: each answer, as
+    // the terminal echoes it, starts on the row below.
+    const std::string prompts =
+        s.terminal && s.columns == 40 ? kPromptsAboveTheirAnswers : kPrompts;
+    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + prompts.size()),
+              hint + kScroll + prompts)
         << what;
     EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHintShown.size() : 0)) << what;
   }

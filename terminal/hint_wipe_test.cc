@@ -16,11 +16,15 @@ std::string wipe(std::size_t hintWidth, int columns) {
 
 // Each line the hint takes erased in turn from the cursor's down, and the cursor back.
 std::string erasedLines(std::size_t lines) {
-  std::string out = "\r" + std::string(escape::kSaveCursor) + std::string(escape::kEraseLineEnd);
+  std::string out = "\r";
+  out += escape::kSaveCursor;
+  out += escape::kEraseLineEnd;
   for (std::size_t i = 1; i < lines; ++i) {
-    out += std::string(escape::kCursorDown) + std::string(escape::kEraseLineEnd);
+    out += escape::kCursorDown;
+    out += escape::kEraseLineEnd;
   }
-  return out + std::string(escape::kRestoreCursor);
+  out += escape::kRestoreCursor;
+  return out;
 }
 
 TEST(HintWipe, BlanksOnOneLineAndEscapesOnlyOnceTheHintWraps) {

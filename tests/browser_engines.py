@@ -478,5 +478,3 @@ class FirefoxCapabilities:
     def to_capabilities():
         return {"browserName": "firefox", "acceptInsecureCerts": False,
                 "pageLoadStrategy": "normal"}
-
-

@@ -20,11 +20,6 @@ import banner
 import texts
 from browser_page import Browser, Site, SlowSite
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
-
 SITE = None
 NATIVE = None
 
@@ -58,6 +53,13 @@ def native_messages(answers, *args):
 def shows_in_order(rows, lines):
     """True when `lines` are consecutive rows of the screen."""
     return any(rows[start:start + len(lines)] == lines for start in range(len(rows)))
+
+
+def times_answered(rows, prompt, answer):
+    """How often the screen shows `prompt` answered with `answer`: beside it, or on the row
+    below where a narrow screen leaves too little room after it for a whole date."""
+    return sum(row == f"{prompt} {answer}" or row == prompt and below == answer
+               for row, below in zip(rows, rows[1:] + [""]))
 
 
 def wrapped(lines, columns):
@@ -773,7 +775,7 @@ class NarrowedAtAPause(unittest.TestCase):
         wait_until_raw(run)
         run.child.setwinsize(24, columns)
         run.send(b" ")
-        run.expect(texts.DAY.split()[-1] + b" ")  # the prompt, wrapped at the width or not
+        run.expect(texts.DAY.split()[-1])  # the prompt, wrapped at the width or not
         seen = run.seen.getvalue()
         hint_end = seen.index(texts.HINT) + len(texts.HINT)
         return seen[seen.index(banner.FIRST_ROW):hint_end], seen[hint_end:]
@@ -936,9 +938,9 @@ class FirstPaint(unittest.TestCase):
         self.browser.compose("1", "15")
         self.browser.keys_to_the_page(Keys.ENTER)
         self.browser.insert_text("5")
-        self.browser.wait_for(lambda: any(row.startswith(f"{MONTH} 5")
-                                          for row in self.browser.rows()), "the kept month")
-        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
+        self.browser.wait_for(lambda: times_answered(self.browser.rows(), MONTH, "5"),
+                              "the kept month")
+        self.assertEqual(times_answered(self.browser.rows(), DAY, "15"), 1)
 
     def test_link_reading_shows_no_banner_first(self):
         site = self.serve("xterm.mjs")

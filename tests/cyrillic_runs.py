@@ -9,14 +9,13 @@ Usage: cyrillic_runs.py PATH-TO-PROGRAM
 import os
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import texts
+from harness import needs, poll
 from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, TmuxScreen, wait_until_raw
 
 PROGRAM = None
@@ -151,7 +150,7 @@ def terminal_run(environment, **kwargs):
         os.environ.update(saved)
 
 
-@unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
+@needs("localedef")
 class CharacterSets(EightBitLocales, unittest.TestCase):
     """The same text in each 8-bit Cyrillic set, through locales of a folder of our own."""
 
@@ -171,7 +170,7 @@ class CharacterSets(EightBitLocales, unittest.TestCase):
                 scolded = self.run_in(name, "31.4.1990", stdin_bytes=b"")
                 self.assertEqual(scolded.stderr.decode(codec), SCOLDING)
 
-    @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
+    @needs("cc")  # for the iconv stand-in
     def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
         # A stand-in for the C library's iconv_open that opens nothing, preloaded; it
         # leaves a mark once loaded, which a statically linked program never does.
@@ -237,8 +236,7 @@ def have_pexpect():
     return importlib.util.find_spec("pexpect") is not None
 
 
-@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
-                     "localedef (Debian: locales) or python3-pexpect is not installed")
+@needs("localedef", modules=("pexpect",))
 class Koi8Terminal(unittest.TestCase):
     """A KOI8-R terminal: the hint a pause writes again after a stop is in KOI8-R too,
     though a signal handler writes it, and the key wipes it by its width."""
@@ -275,8 +273,7 @@ class Koi8Terminal(unittest.TestCase):
         self.assertNotIn(texts.CYRILLIC_HINT, seen)
 
 
-@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
-                     "localedef (Debian: locales) or python3-pexpect is not installed")
+@needs("localedef", modules=("pexpect",))
 class TypedAhead(EightBitLocales, unittest.TestCase):
     """Answers typed with the first one are shown after their prompts as the terminal
     would have echoed them: in its own character set, its controls spelled out."""
@@ -312,8 +309,27 @@ class TypedAhead(EightBitLocales, unittest.TestCase):
                 run.send(b"\x03")
                 self.assertEqual(run.ending(), ("signal=2", "kept"))
 
+    def test_c1_controls_in_a_latin_1_terminal(self):
+        # 0x9D would open an operating system command there, 0x85 start a new line.
+        name = "en_US.ISO-8859-1"
+        made = subprocess.run(["localedef", "-i", "en_US", "-f", "ISO-8859-1",
+                               os.path.join(self.folder.name, name)],
+                              capture_output=True, timeout=60)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        run = terminal_run({"LOCPATH": self.folder.name, "LC_ALL": name})
+        self.addCleanup(run.close)
+        run.expect(texts.HINT)
+        wait_until_raw(run)
+        run.send(b" ")
+        run.expect(texts.DAY)
+        run.send(b"15 \x9d0;x\x07\x85\xe9\r")
+        run.expect(texts.MONTH)
+        self.assertEqual(run.expect(b"\r\n"), b"M-^]0;x^GM-^E\xe9")
+        run.send(b"\x03")
+        self.assertEqual(run.ending(), ("signal=2", "kept"))
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+
+@needs("tmux")
 class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The game on a UTF-8 terminal with a Russian locale."""
 
@@ -322,7 +338,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
     def setUp(self):
         self.socket = f"cyrillic-runs-{os.getpid()}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30",
-                  "env", "LANG=ru_RU.UTF-8", PROGRAM)
+                  "env", "-u", "LC_ALL", "LANG=ru_RU.UTF-8", PROGRAM)
         self.kill_server_at_cleanup()
         # The screen stays to be looked at once the program has ended.
         self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
@@ -340,9 +356,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertIn("Ваш любимый человек думает о вас как о размандяе", lines)
         self.assertEqual([line for line in lines if line][-1], HINT)
         self.tmux("send-keys", "-t", ":0", "Space")
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and HINT in "\n".join(self.screen_lines()):
-            time.sleep(0.05)
+        poll(lambda: HINT not in "\n".join(self.screen_lines()))
         self.assertNotIn(HINT, "\n".join(self.screen_lines()))
 
 

@@ -7,12 +7,12 @@ Usage: english_runs.py PATH-TO-PROGRAM
 
 import os
 import pathlib
-import shutil
 import sys
 import unittest
 
 import texts
 from cyrillic_runs import make_locales, run
+from harness import needs
 from terminal_driver import TmuxScreen
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -58,7 +58,7 @@ class Choosing(unittest.TestCase):
             b"Up your ass! There's no such day!\n"))
 
 
-@unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
+@needs("localedef")
 class CharacterSets(unittest.TestCase):
     def test_the_same_ascii_in_every_cyrillic_set(self):
         folder, made = make_locales()
@@ -70,7 +70,7 @@ class CharacterSets(unittest.TestCase):
                 self.assertEqual((result.stdout, result.stderr), (ENGLISH, b""))
 
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+@needs("tmux")
 class NarrowScreen(TmuxScreen, unittest.TestCase):
     """A game in English on 38 columns: each line broken at blanks, never in a word."""
 

@@ -330,9 +330,11 @@ std::string enableCyrillicOutput() {
 
 TerminalCharset terminalCharset() {
   const char* const charset = localeCharset();
-  if (charset == nullptr || !isCyrillicCharset(charset)) return TerminalCharset::kUtf8;
-  return plainName(charset) == "ISO88595" ? TerminalCharset::kEightBitControls
-                                          : TerminalCharset::kEightBitLetters;
+  if (charset == nullptr) return TerminalCharset::kUtf8;
+  // Every part of ISO 8859, the Latin ones as well as ISO-8859-5, keeps the C1 controls
+  // at 0x80 to 0x9F, which a terminal in that set acts on.
+  if (plainName(charset).rfind("ISO8859", 0) == 0) return TerminalCharset::kEightBitControls;
+  return isCyrillicCharset(charset) ? TerminalCharset::kEightBitLetters : TerminalCharset::kUtf8;
 }
 
 int standardInputError() {
