@@ -11,6 +11,7 @@ import time
 import urllib.parse
 
 from selenium import webdriver
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -353,8 +354,11 @@ class Browser:
 
     def shown(self, element_id):
         """The text of an element of the page while it is shown, else None."""
-        elements = self.driver.find_elements(By.ID, element_id)
-        return elements[0].text if elements and elements[0].is_displayed() else None
+        try:
+            elements = self.driver.find_elements(By.ID, element_id)
+            return elements[0].text if elements and elements[0].is_displayed() else None
+        except StaleElementReferenceException:
+            return None  # the page was loaded again meanwhile
 
     def play_button(self):
         """The button offered after a run, or None while a run is going on."""

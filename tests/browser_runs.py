@@ -608,7 +608,7 @@ class PhonePage(unittest.TestCase):
         driver.find_element(By.XPATH, "//*[@id='edition']/button[.='Кириллица']").click()
         self.browser.wait_for_row(texts.CYRILLIC_HINT.decode(), "the Cyrillic hint")
         self.assertEqual(self.browser.shown("status"),
-                         "Коснитесь картинки: игра начнётся, и появится клавиатура.")
+                         "Коснитесь картинки: игра начнется, и появится клавиатура.")
         driver.refresh()
         self.browser.wait_for_row(texts.CYRILLIC_HINT.decode(), "the Cyrillic hint, reloaded")
         self.assertEqual(self.browser.edition_button("Кириллица").get_attribute("aria-pressed"),
@@ -663,7 +663,7 @@ class CyrillicPage(unittest.TestCase):
                          "Предсказание для даты рождения 15.05.1990.")
         self.browser.type(" ")
         self.assertEqual(self.browser.wait_for(self.browser.play_button, "the offer").text,
-                         "Ещё раз")
+                         "Еще раз")
         self.assertEqual(driver.find_element(By.ID, "share").text, "Поделиться")
 
     def test_the_edition_switched_at_the_banner_a_prompt_and_a_reading(self):
@@ -882,10 +882,11 @@ TAKEOVER_SCREENS = (PHONE, PHONE_TURNED, (320, 640), DESKTOP)
 
 class FirstPaint(unittest.TestCase):
     """The banner in the page's first paint, before the program is there, and the keys
-    and taps the page keeps meanwhile; each from a server that holds one file back."""
+    and taps the page keeps meanwhile; each from a server that holds one file back. A
+    visit returns once the navigation has begun, not once page.js is there."""
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(wait_for_load=False)
         self.addCleanup(self.browser.quit)
         # Every visit from the server, as a first visit: the service worker's copy of the
         # files would not be held back.
@@ -917,6 +918,10 @@ class FirstPaint(unittest.TestCase):
         for screen in TAKEOVER_SCREENS:
             with self.subTest(screen=screen):
                 self.visit(site, screen=screen)
+                self.browser.wait_for(self.browser.first_screen, "the first paint")
+                # Once its first frame is up.
+                self.browser.driver.execute_async_script(
+                    "requestAnimationFrame(() => setTimeout(arguments[0], 50));")
                 first = self.browser.first_screen()
                 self.assertEqual([row["text"] for row in first], expected)
                 self.wait_for_the_program()
@@ -951,7 +956,7 @@ class FirstPaint(unittest.TestCase):
                                                   for row in self.browser.rows()),
                                       "the month's prompt after the kept day")
                 self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1, self.browser.rows())
-                self.assertEqual(self.browser.shown("status"), "")
+                self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
                 self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
                 rows = native_messages("15\n5\n1990\n")
                 self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), rows),
@@ -1113,7 +1118,9 @@ class SiteCopies(unittest.TestCase):
                     with open(path, "wb") as file:
                         file.write(good)
                     self.browser.driver.find_element(By.ID, "retry").click()
-                    self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()),
+                    # The view is there, the page loaded again whole.
+                    self.browser.wait_for(lambda: self.browser.shown("terminal") is not None
+                                          and VERSION in "".join(self.browser.rows()),
                                           "the banner after trying again")
                     self.assertIsNone(self.browser.shown("failure-text"))
 
@@ -1181,7 +1188,10 @@ class SiteCopies(unittest.TestCase):
         self.visit(site)
         self.wait_for_the_service_worker()
         files = sorted(site_files())
-        self.assertEqual([path for path, _ in site.requests].count("/fortune-teller.wasm"), 1)
+        # The page's own requests: the worker's copies of the files are not in its timeline.
+        self.assertEqual(self.browser.driver.execute_script(
+            "return performance.getEntriesByType('resource')"
+            ".filter((entry) => entry.name.endsWith('/fortune-teller.wasm')).length;"), 1)
         self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
         self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
 

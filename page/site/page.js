@@ -273,6 +273,8 @@ class Channel {
 
   push(keys) {
     if (this.closed) return;
+    // Until the program has asked for a key, the page says that the key was taken.
+    if (!this.started && keys.length) say(words().starting);
     for (const codes of keys) {
       if (!this.started && (this.queue.length || this.held.length)) this.held.push(...codes);
       else this.queue.push(...codes);
@@ -340,7 +342,8 @@ function startRun(first) {
   fit();
   // The first run's view holds the banner already, which the program writes over as it is.
   if (!first) view.reset();
-  view.setCursor(true);
+  // The cursor comes with the program's first output.
+  view.setCursor(false);
   // The keys' field has the keys from here, whatever had the focus.
   page.focusKeys();
 }
@@ -373,6 +376,7 @@ function play(fragment) {
         pictureNote.textContent = page.words().banner(facts.version);
       }
       written = true;
+      view.showCursor = true;
       view.write(bytes);
       keepForOffline();
     },

@@ -19,7 +19,11 @@ export class View {
     this.decoder = new TextDecoder();
     // Each row: its cells (one character each, from its left), whether its line goes on
     // in the next row, its element, and what the element shows now.
-    this.lines = [...element.children].map((node) => this.line(node, node.textContent));
+    this.lines = [...element.children].map((node) => {
+      const line = this.line(node, node.textContent);
+      line.cells = [...node.textContent];
+      return line;
+    });
     this.cursor = { row: 0, column: 0 };
     this.saved = { row: 0, column: 0 };
     this.showCursor = false;
