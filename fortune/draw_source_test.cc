@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fortune/test_dates.h"
+#include "fortune/verdict_tables.h"
+#include "tests/support/test_dates.h"
 
 namespace teller {
 namespace {
@@ -149,7 +150,7 @@ TEST(DrawFortune, EveryAcceptedDateStaysWithinItsTables) {
   EXPECT_EQ(highest.work, 85);
   EXPECT_EQ(highest.home, 64);
   EXPECT_EQ(highest.beloved, 43);
-  EXPECT_EQ(highest.nationality, 50);  // 1.1.1971 reaches the last row
+  EXPECT_EQ(highest.nationality, kLastNationalityRow);  // 1.1.1971 reaches the last row
   EXPECT_EQ(lowestNationality, 3);
   EXPECT_EQ(highest.luck, 100);
   EXPECT_EQ(lowestLuck, 15);

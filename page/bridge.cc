@@ -7,7 +7,7 @@
 //   pageStarts(contract)  the run begins; the page is handed { tap, noInput }, the input
 //                         codes of a tap and of no input, and answers with the place of
 //                         the edition it wants in the list of editions' names that the
-//                         build wrote into the page (page_facts.h);
+//                         build wrote into the page (text/editions.h);
 //   takeInput()           the oldest thing typed and not yet read, or contract.noInput;
 //   waitInput(ms)         a promise of the next thing typed, or of contract.noInput after
 //                         ms (ms -1: no limit);

@@ -13,7 +13,7 @@ constexpr int kNoInput = -1;  ///< nothing was typed within the wait
 constexpr int kTap = 256;     ///< a tap (or click) on the view
 
 /// The run begins: the page is told the input codes above and answers with the edition
-/// it wants, as its place in page::kEditionNames.
+/// it wants, as its place in kEditions (text/editions.h).
 int pageStarts();
 /// The oldest thing typed and not yet read: a byte, kTap, or kNoInput.
 int takeInput();

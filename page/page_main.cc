@@ -7,16 +7,17 @@
 #include "console/key_wait.h"
 #include "console/screen.h"
 #include "page/bridge.h"
-#include "page/page_facts.h"
 #include "page/page_run.h"
 #include "page/terminal_web.h"
+#include "text/editions.h"
 
 namespace {
 
-// The page's choice, as a place in page::kEditionNames; the Latin original for any other.
+// The page's choice, as a place in kEditions; the Latin original for any other.
 teller::Edition editionAt(int place) {
-  const bool known = place >= 0 && place < static_cast<int>(teller::page::kEditionNames.size());
-  return known ? static_cast<teller::Edition>(place) : teller::Edition::kLatin;
+  const bool known = place >= 0 && place < static_cast<int>(teller::kEditions.size());
+  return known ? teller::kEditions[static_cast<std::size_t>(place)].edition
+               : teller::Edition::kLatin;
 }
 
 void showLink(const teller::BirthDate& date) {

@@ -7,7 +7,7 @@ namespace teller {
 // many as a readable font allows on a narrow screen, which change when a phone is turned
 // or its keyboard comes up. So the size is asked for each time it matters.
 Screen outputScreen() {
-  Screen screen{true, bridge::terminalColumns(), false};
+  Screen screen{.terminal = true, .columns = bridge::terminalColumns()};
   screen.columnsNow = bridge::terminalColumns;
   screen.rows = bridge::terminalRows();
   screen.rowsNow = bridge::terminalRows;

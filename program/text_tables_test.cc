@@ -1,27 +1,28 @@
-// Every row of every text table, as the whole program writes it in both editions (the
+// Every row of every text table, as the whole program writes it in each edition (the
 // tables, the remarks, the dialogue and the pauses' hint), against a transcript that was
 // read once, line by line, against the tables' source text. Any change to a text, a blank,
-// a date or a row's place shows up here as a differing line. The transcript's two halves,
-// line for line, are what tests/cyrillic_spelling.py and tests/cyrillic_dictionary.py
-// read.
+// a date or a row's place shows up here as a differing line. The transcript's three parts,
+// line for line, are what tests/cyrillic_spelling.py, tests/cyrillic_dictionary.py and the
+// English tests read.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/date_entry.h"
 #include "fortune/calendar_remarks.h"
 #include "fortune/date_rules.h"
 #include "fortune/flattering_reading.h"
-#include "fortune/test_dates.h"
 #include "fortune/verdict_tables.h"
 #include "fortune/verdicts.h"
 #include "program/run_program.h"
+#include "tests/support/test_console.h"
+#include "tests/support/test_dates.h"
 
 namespace teller {
 namespace {
@@ -92,8 +93,7 @@ std::string everyRow(Edition edition) {
   }
 
   text += "== Opinion lines of every epithet row\n";
-  const int lastEpithetRow = kFirstEpithetRow + static_cast<int>(kEpithets.size()) - 1;
-  for (int row = kFirstEpithetRow; row <= lastEpithetRow; ++row) {
+  for (int row = kFirstEpithetRow; row <= kLastEpithetRow; ++row) {
     text += "-- " + std::to_string(row) + "\n";
     text += verdictLines(edition, {row, row, row, row, 3, 0}, 0, 4);
   }
@@ -117,13 +117,21 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   std::ostringstream expected;
   expected << file.rdbuf();
   const std::string actual =
-      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic);
+      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic) +
+      "#### English\n" + everyRow(Edition::kEnglish);
   if (actual == expected.str()) return;
+  // The refresh target's run: the tables are taken as they are now.
+  if (std::getenv("FORTUNE_REFRESH_TRANSCRIPTS") != nullptr) {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
 
   // Left in the test's working folder, for a diff against the transcript.
   std::ofstream("all_rows.actual.txt", std::ios::binary) << actual;
   ADD_FAILURE() << "the tables differ from " << path
-                << "; what they write now is in all_rows.actual.txt";
+                << "; what they write now is in all_rows.actual.txt. If the change is meant, "
+                   "refresh the transcript with `cmake --build <build folder> --target "
+                   "refresh_transcripts` and commit it with the change";
   // The first differing line, which is usually all one needs to see.
   const std::vector<std::string> want = lines(expected.str());
   const std::vector<std::string> got = lines(actual);

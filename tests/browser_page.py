@@ -183,7 +183,10 @@ class SlowSite(Site):
 class Browser:
     """Headless chromium with a profile of its own, removed when it quits."""
 
-    def __init__(self, width=1024, height=768, language=None, storage=True, wait_for_load=True):
+    def __init__(self, width=1024, height=768, language=None, storage=True, wait_for_load=True,
+                 edition="latin"):
+        """`edition`: the player's choice of the page's edition, as if made on an earlier
+        visit (where the site may keep it); None for none."""
         self.profile = tempfile.mkdtemp(prefix="fortune-chromium-")
         options = Options()
         options.add_argument("--headless=new")
@@ -210,6 +213,10 @@ class Browser:
             # A visit returns as soon as the navigation has begun.
             options.page_load_strategy = "none"
         self.driver = webdriver.Chrome(options=options)
+        if edition:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+                "try { if (!localStorage.getItem('fortune-teller-edition'))"
+                f" localStorage.setItem('fortune-teller-edition', '{edition}'); }} catch {{}}")})
 
     def emulate_phone(self, width, height):
         """Makes the page a phone's screen of width by height CSS pixels, held upright or

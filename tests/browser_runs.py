@@ -22,11 +22,6 @@ import texts
 from browser_page import Browser, Site, SlowSite
 from terminal_driver import TmuxScreen
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
-
 SITE = None
 NATIVE = None
 
@@ -34,6 +29,7 @@ NATIVE = None
 VERSION = banner.VERSION.decode()
 
 # A row of the view as the page shows it, with no trailing blank.
+ENGLISH_DAY = texts.ENGLISH_DAY.decode().rstrip()
 DAY = texts.DAY.decode().rstrip()
 MONTH = texts.MONTH.decode().rstrip()
 YEAR = texts.YEAR.decode().rstrip()
@@ -52,17 +48,28 @@ def native_banner():
             for row in range(banner.ROWS)]
 
 
+# How each edition's prompts begin.
+PROMPT_WORDS = ("Vvedite", "Введите", "Type in the")
+
+
 def native_messages(answers, *args):
     """The lines the native program writes after its banner, prompts and blank lines left
     out: scoldings, remarks and the reading, as the terminal shows them."""
     lines = native_output(answers, *args)[banner.LENGTH:].split("\n")
     return [line.rstrip() for line in lines
-            if line.strip() and "Vvedite" not in line and "Введите" not in line]
+            if line.strip() and not any(prompt in line for prompt in PROMPT_WORDS)]
 
 
 def shows_in_order(rows, lines):
     """True when `lines` are consecutive rows of the screen."""
     return any(rows[start:start + len(lines)] == lines for start in range(len(rows)))
+
+
+def times_answered(rows, prompt, answer):
+    """How often the screen shows `prompt` answered with `answer`: beside it, or on the row
+    below where a narrow screen leaves too little room after it for a whole date."""
+    return sum(row == f"{prompt} {answer}" or row == prompt and below == answer
+               for row, below in zip(rows, rows[1:] + [""]))
 
 
 def wrapped(lines, columns):
@@ -435,16 +442,49 @@ class BrowserRuns(unittest.TestCase):
         self.assertEqual(self.browser.grid(), (80, 25))
         self.assertGreaterEqual(self.browser.font_size(), DESKTOP_LEAST)
 
-    def test_terminal_keeps_its_size_when_the_buttons_come(self):
-        for screen in (PHONE, DESKTOP):
-            with self.subTest(screen=screen):
-                self.on_screen(*screen)
-                self.start_game()
-                before = self.browser.terminal_box()
-                self.browser.ctrl("d")
-                self.wait_for_play_button()
-                self.assertEqual(self.browser.terminal_box(), before)
-                self.doCleanups()
+    def outside_the_window(self):
+        """Every control and the status line that stands outside the window, or over the
+        view."""
+        return self.browser.driver.execute_script("""
+            const width = document.documentElement.clientWidth;
+            const height = window.innerHeight;
+            const view = document.getElementById('view').getBoundingClientRect();
+            return [...document.querySelectorAll('#controls button, #status')]
+              .filter((element) => element.offsetParent !== null
+                      && (element.id !== 'status' || element.textContent))
+              .map((element) => [element.id || element.textContent,
+                                 element.getBoundingClientRect()])
+              .filter(([, box]) => box.left < 0 || box.right > width + 0.5
+                      || box.bottom > height + 0.5 || box.top < view.bottom - 0.5)
+              .map(([name]) => name);""")
+
+    def test_the_bar_stays_in_the_window(self):
+        # During a game, after a run and on a shared link, in each edition: the view
+        # makes room for the bar whatever height it takes.
+        for screen in ((320, 640), PHONE, DESKTOP):
+            for edition in ("Latinica", "Кириллица"):
+                with self.subTest(screen=screen, edition=edition):
+                    self.on_screen(*screen)
+                    self.open()
+                    self.browser.edition_button(edition).click()
+                    self.wait_for_banner()
+                    self.browser.type("x")
+                    self.browser.wait_for(lambda: any(
+                        word in " ".join(self.browser.grid_rows()) for word in PROMPT_WORDS),
+                        "the prompt")
+                    self.assertEqual(self.outside_the_window(), [], "a game")
+                    self.browser.ctrl("d")
+                    self.wait_for_play_button()
+                    self.browser.wait_for(lambda: not self.outside_the_window(),
+                                          f"the bar in the window after a run: "
+                                          f"{self.outside_the_window()}", limit=3)
+                    self.open("15.05.1990")
+                    self.wait_for_play_button()
+                    self.browser.wait_for(lambda: not self.outside_the_window(),
+                                          f"the bar in the window on a link: "
+                                          f"{self.outside_the_window()}", limit=3)
+                    self.doCleanups()
+                    self.browser.edition_button("Latinica").click()
 
     # ---- Announced, shared and noted ---------------------------------------------------
 
@@ -567,7 +607,8 @@ class BrowserRuns(unittest.TestCase):
 
 
 class PhonePage(unittest.TestCase):
-    """The page on a touch screen with no keyboard, and with the site's storage blocked."""
+    """The page on a touch screen with no keyboard, and with the site's storage blocked:
+    in English, the edition of a browser whose first language is not Russian."""
 
     def setUp(self):
         self.site = Site(SITE).__enter__()
@@ -581,12 +622,12 @@ class PhonePage(unittest.TestCase):
 
     def test_told_to_tap_then_digits_first_and_an_enter_button(self):
         self.open()
-        self.browser.wait_for_row(HINT, "the banner")
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the banner")
         self.assertEqual(self.browser.shown("status"),
                          "A tap on the picture starts the game and brings up the keyboard.")
         self.browser.driver.find_element(By.ID, "terminal").click()
-        self.browser.wait_for(lambda: any(row.startswith(DAY) for row in self.browser.rows()),
-                              "the prompt")
+        self.browser.wait_for(lambda: any(row.startswith(ENGLISH_DAY)
+                                          for row in self.browser.rows()), "the prompt")
         self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
         area = self.browser.textarea()
         self.assertEqual((area.get_attribute("inputmode"), area.get_attribute("enterkeyhint")),
@@ -596,13 +637,13 @@ class PhonePage(unittest.TestCase):
             self.browser.insert_text(value)
             enter.click()
         self.browser.wait_for(lambda: shows_in_order(
-            self.browser.rows(), wrapped(native_messages("15\n5\n1990\n")[-2:],
+            self.browser.rows(), wrapped(native_messages("15\n5\n1990\n", "--english")[-2:],
                                          self.browser.grid()[0])), "the reading")
 
     def test_the_edition_holds_for_the_visit_with_storage_blocked(self):
         driver = self.browser.driver
         self.open()
-        self.browser.wait_for_row(HINT, "the Latin hint")
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")
         with self.assertRaises(Exception):
             driver.execute_script("return localStorage.length;")
         driver.find_element(By.XPATH, "//*[@id='edition']/button[.='Кириллица']").click()
@@ -624,7 +665,7 @@ class CyrillicPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE).__enter__()
-        cls.browser = Browser(language="ru")
+        cls.browser = Browser(language="ru", edition=None)
 
     @classmethod
     def tearDownClass(cls):
@@ -709,6 +750,68 @@ class CyrillicPage(unittest.TestCase):
                            in native_output("", *args, "15.05.1990").split("\n") if line]
                 self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading),
                                       f"the reading of the link in {label}")
+
+
+class EnglishPage(unittest.TestCase):
+    """A browser whose first language is not Russian: the English edition, its button,
+    the Latin original one tap away, and links that name their edition."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE).__enter__()
+        cls.browser = Browser(language="de", edition=None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.site.__exit__(None, None, None)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_problems(), [])
+        self.browser.driver.execute_script("localStorage.clear();")
+
+    def open(self, fragment=""):
+        self.browser.load(self.site.url(fragment))
+
+    def pressed(self):
+        return [button.text for button in self.browser.driver.find_elements(
+            By.CSS_SELECTOR, "#edition button[aria-pressed=true]")]
+
+    def test_english_first_then_latin_one_tap_away(self):
+        driver = self.browser.driver
+        self.open()
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")
+        self.assertEqual(self.pressed(), ["English"])
+        self.assertEqual((driver.execute_script("return document.documentElement.lang;"),
+                          driver.title), ("en", "Fortune-teller"))
+        self.browser.type("x")
+        self.browser.wait_for(lambda: any(row.startswith(ENGLISH_DAY)
+                                          for row in self.browser.rows()), "the prompt")
+        self.browser.type("15 5 1990", Keys.ENTER)
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("15\n5\n1990\n", "--english")),
+            "the English reading")
+        self.assertEqual(driver.execute_script("return location.hash;"), "#english/15.05.1990")
+        self.browser.edition_button("Latinica").click()
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("15\n5\n1990\n")), "the Latin reading")
+        self.assertEqual(driver.execute_script("return location.hash;"), "#latin/15.05.1990")
+        self.assertEqual(self.pressed(), ["Latinica"])
+
+    def test_a_link_opens_in_its_edition_and_old_links_in_the_readers(self):
+        driver = self.browser.driver
+        for fragment, args, title in (("cyrillic/15.05.1990", ("--cyrillic",), "Гадалка"),
+                                      ("latin/15.05.1990", (), "Fortune-teller"),
+                                      ("15.05.1990", ("--english",), "Fortune-teller")):
+            with self.subTest(link=fragment):
+                self.open(fragment)
+                self.browser.wait_for(lambda: shows_in_order(
+                    self.browser.rows(), native_messages("15\n5\n1990\n", *args)),
+                    "the link's reading")
+                self.assertEqual(driver.title, title)
+        # A link's edition is not the reader's choice: the game is in English again.
+        self.open()
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")
 
 
 # The page's view alone, to play the native program's bytes into: each part of them
@@ -820,7 +923,7 @@ class ViewReplays(TmuxScreen, unittest.TestCase):
         wait_until_raw(run)
         run.child.setwinsize(24, columns)
         run.send(b" ")
-        run.expect(texts.DAY.split()[-1] + b" ")  # the prompt, wrapped at the width or not
+        run.expect(texts.DAY.split()[-1])  # the prompt, wrapped at the width or not
         seen = run.seen.getvalue()
         # The cursor went back to the hint's start before the pause began.
         hint_end = seen.index(texts.HINT + texts.AFTER_HINT) + len(texts.HINT + texts.AFTER_HINT)
@@ -1001,9 +1104,9 @@ class FirstPaint(unittest.TestCase):
         self.browser.compose("1", "15")
         self.browser.keys_to_the_page(Keys.ENTER)
         self.browser.insert_text("5")
-        self.browser.wait_for(lambda: any(row.startswith(f"{MONTH} 5")
-                                          for row in self.browser.rows()), "the kept month")
-        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
+        self.browser.wait_for(lambda: times_answered(self.browser.rows(), MONTH, "5"),
+                              "the kept month")
+        self.assertEqual(times_answered(self.browser.rows(), DAY, "15"), 1)
 
     def test_link_reading_shows_no_banner_first(self):
         site = self.serve("fortune-teller.wasm")

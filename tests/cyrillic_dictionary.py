@@ -12,6 +12,8 @@ import shutil
 import subprocess
 import sys
 
+import texts
+
 SKIPPED = 77
 # A word starts after no letter, digit or hyphen: the ending of a number written out
 # ("45-м") is no word of its own.
@@ -36,8 +38,7 @@ def unknown_to_hunspell(words):
 
 def main():
     transcript, slang_path = sys.argv[1], sys.argv[2]
-    with open(transcript, encoding="utf-8") as f:
-        cyrillic = f.read().split("#### Cyrillic\n", 1)[1]
+    cyrillic = "\n".join(texts.transcript_part(transcript, "Cyrillic"))
     words = set(WORD.findall(cyrillic))
     slang = listed(slang_path)
 

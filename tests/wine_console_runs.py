@@ -12,17 +12,12 @@ import shlex
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
+from harness import poll
 from narrow_screen import assert_broken_at_blanks, reading_of
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 COMMAND = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -88,12 +83,8 @@ class Console:
         return int(shown[1]) if shown[0] == "1" else None
 
     def wait_until(self, test, what):
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while time.monotonic() < deadline:
-            if test():
-                return
-            time.sleep(0.1)
-        raise AssertionError(f"never saw {what}; the screen:\n" + "\n".join(self.screen()))
+        if not poll(test, PATIENCE_SECONDS):
+            raise AssertionError(f"never saw {what}; the screen:\n" + "\n".join(self.screen()))
 
     def wait_for_text(self, text):
         self.wait_until(lambda: any(text in line for line in self.screen()), repr(text))
@@ -183,7 +174,7 @@ class WineConsoleRuns(unittest.TestCase):
             for line in ("Ты родился в Международный день семьи!",
                          "Сами вы считаете, что вы умнейший человек в мире",
                          "Ваш любимый человек думает о вас как о размандяе",
-                         "Уровень вашей удачи - 45%."):
+                         "Уровень вашей удачи — 45%."):
                 self.assertIn(line, screen)
             console.press("Space")
             self.assertEqual(console.wait_for_end(), 0)

@@ -5,16 +5,12 @@ ends with the same exit status.
 Usage: wine_piped_runs.py POSIX-PROGRAM WINE-COMMAND... WINDOWS-PROGRAM"""
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
+from harness import needs
 
 POSIX = None
 WINDOWS = None
@@ -113,7 +109,7 @@ class CyrillicPipedRuns(unittest.TestCase):
             with self.subTest(args=args, answers=answers):
                 self.assert_same(run(WINDOWS + args, answers), run(POSIX + args, answers))
 
-    @unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is missing")
+    @needs("localedef")
     def test_a_russian_user_interface_language_chooses_cyrillic(self):
         # Wine takes the interface language from the POSIX locale it runs in, which must
         # exist: one of our own, in a folder that LOCPATH names.

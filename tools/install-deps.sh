@@ -13,8 +13,8 @@
 #   fuzz      clang with libFuzzer, and valgrind for CI's memcheck run
 #   package   the Debian package and its check (tests/package_check.sh)
 #   windows   the Windows cross-build and its tests under wine and tmux
-#   web       the browser build and its tests
-#   bench     bench/bench.py's C compiler, strace and time
+#   web       the browser build and its tests in chromium, WebKit and Firefox
+#   bench     bench/bench.py's C compiler, strip, strace and time
 #
 # A group lists Debian packages; PACKAGE:COMMAND also counts as there when COMMAND is.
 set -euo pipefail
@@ -32,8 +32,13 @@ group_packages() {
       echo g++ cmake ninja-build googletest python3 tmux g++-mingw-w64-x86-64-posix wine wine64
       ;;
     # A Node.js from outside Debian brings its own npm, which Debian's npm would conflict with.
-    web) echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli ;;
-    bench) echo gcc strace time python3 ;;
+    # The page's tests run in three engines: chromium, WebKit's MiniBrowser under Xvfb
+    # (driven by WebKitWebDriver) and Firefox ESR (driven over Marionette by the tests).
+    web)
+      echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli \
+        firefox-esr webkit2gtk-driver xvfb xauth
+      ;;
+    bench) echo gcc binutils strace time python3 ;;
     *) return 1 ;;
   esac
 }

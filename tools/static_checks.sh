@@ -20,9 +20,12 @@ echo "== clang-format (${#formatted[@]} files)"
 clang-format --dry-run -Werror "${formatted[@]}"
 
 echo "== clang-tidy (${#units[@]} files)"
+# The rooms' headers, as the build's list of rooms names them.
+header_filter=$(<"$build/clang_tidy_header_filter.txt")
 # clang-tidy counts the warnings it hid in system headers on every file; only findings matter.
 status=0
-findings=$(printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1) ||
+findings=$(printf '%s\n' "${units[@]}" |
+  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --header-filter="$header_filter" 2>&1) ||
   status=$?
 grep -v -E '^[0-9]+ warnings? generated\.$' <<<"$findings" || true
 [ "$status" -eq 0 ] || exit 1

@@ -10,19 +10,21 @@ const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
   .replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const lines = fs.readFileSync(screen, 'utf8').split('\n');
 const facts = Object.fromEntries(lines[0].split(' ').map((fact) => fact.split('=')));
-const editions = facts.editions.split(',');
+// Each edition as name:button:language.
+const editions = facts.editions.split(',').map((edition) => edition.split(':'));
+const names = editions.map(([name]) => name);
 const hints = lines.slice(-1 - editions.length, -1);
 const rows = lines.slice(1, -1 - editions.length).map((row) => `<div>${escape(row)}</div>`);
-const hintData = editions.map((name, i) => ` data-${name}="${escape(hints[i])}"`).join('');
+const hintData = names.map((name, i) => ` data-${name}="${escape(hints[i])}"`).join('');
 const hint = `<div id="first-hint"${hintData}></div>`;
 // The rows the grid has below the banner and its hint, blank.
 const blank = '<div></div>'.repeat(Math.max(0, Number(facts.rows) - rows.length - 1));
 const firstScreen = `<div id="view" aria-hidden="true" data-columns="${facts.columns}"`
   + ` data-rows="${facts.rows}" data-version="${escape(facts.version)}"`
-  + ` data-editions="${escape(facts.editions)}">${rows.join('')}${hint}${blank}</div>`;
-// Each edition's button, named in its words by the first script.
-const buttons = editions
-  .map((name) => `<button type="button" data-edition="${escape(name)}"></button>`).join('');
+  + ` data-editions="${escape(names.join(','))}">${rows.join('')}${hint}${blank}</div>`;
+// Each edition's button, in the edition's own name and language.
+const buttons = editions.map(([name, button, language]) => `<button type="button"`
+  + ` data-edition="${escape(name)}" lang="${escape(language)}">${escape(button)}</button>`).join('');
 const inline = (file) => `<script>${fs.readFileSync(file, 'utf8').trim()}</script>`;
 const html = fs.readFileSync(index, 'utf8')
   .replace('<!-- first screen -->', () => firstScreen)

@@ -13,7 +13,6 @@
   const WORDS = {
     latin: {
       lang: 'en',
-      label: 'Latinica',
       title: 'Fortune-teller',
       terminal: "The fortune-teller's screen",
       editions: 'The letters of the game',
@@ -27,7 +26,6 @@
     },
     cyrillic: {
       lang: 'ru',
-      label: 'Кириллица',
       title: 'Гадалка',
       terminal: 'Экран гадалки',
       editions: 'Буквы игры',
@@ -40,6 +38,9 @@
       notWhole: 'Страница загрузилась не целиком.',
     },
   };
+
+  // The Latin original's page speaks English, as the English edition's does.
+  WORDS.english = WORDS.latin;
 
   const byId = (id) => document.getElementById(id);
   const box = byId('terminal');
@@ -59,6 +60,7 @@
   const known = (name) => (facts.editions.includes(name) && name in WORDS ? name : null);
 
   // ---- The edition: the link's, else the player's choice, else the browser's language --
+  // (Cyrillic for a browser whose first language is Russian, English for every other).
 
   // A link names its edition before its date (`#cyrillic/15.05.1990`); one with none
   // reads in the player's edition.
@@ -81,7 +83,7 @@
     }
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
     return linkParts().edition || known(history.state?.edition) || known(stored)
-      || (language.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'latin');
+      || (language.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'english');
   }
   let edition = firstEdition();
 
@@ -104,10 +106,7 @@
     setText(byId('enter'), w.enter);
     setText(byId('retry'), w.retry);
     for (const button of editionButtons) {
-      const name = button.dataset.edition;
-      setText(button, WORDS[name]?.label ?? name);
-      setAttribute(button, 'lang', WORDS[name]?.lang ?? 'en');
-      setAttribute(button, 'aria-pressed', String(name === edition));
+      setAttribute(button, 'aria-pressed', String(button.dataset.edition === edition));
     }
     // Once the run draws the view, the hint is the program's to write.
     const hint = byId('first-hint');

@@ -40,6 +40,8 @@ const WORDS = {
     notStarted: 'Программу не удалось запустить.',
   },
 };
+// The Latin original's page speaks English, as the English edition's does.
+WORDS.english = WORDS.latin;
 const words = () => ({ ...page.words(), ...WORDS[page.edition()] });
 
 // Why the page cannot run the program, in words for the player: a function of the words

@@ -119,8 +119,15 @@ bool isCyrillicCharset(std::string_view name) {
   return false;
 }
 
+// What a character set without `character` (one whole UTF-8 character) shows instead:
+// Russian text sets a dash between words, and where the set has none, a hyphen reads
+// right, as it did on the typewriter; anything else is a question mark.
+char standIn(std::string_view character) {
+  return character == "\u2014" ? '-' : '?';
+}
+
 // UTF-8 into another character set. A sequence cut off at the end of one write waits for
-// the rest in the next; a character the set lacks becomes '?'.
+// the rest in the next; a character the set lacks becomes its stand-in.
 class Recoder {
  public:
   explicit Recoder(const char* charset) : cd_(iconv_open(charset, "UTF-8")) {}
@@ -157,12 +164,13 @@ class Recoder {
         continue;
       }
       // EILSEQ: skip the character whole, its continuation bytes too.
+      const std::string_view lacking(from, left);
       do {
         ++from;
         --left;
       } while (left > 0 && utf8::isContinuation(static_cast<unsigned char>(*from)));
       if (room == 0) continue;
-      *to++ = '?';
+      *to++ = standIn(lacking.substr(0, lacking.size() - left));
       --room;
     }
     out.resize(out.size() - room);
@@ -322,9 +330,11 @@ std::string enableCyrillicOutput() {
 
 TerminalCharset terminalCharset() {
   const char* const charset = localeCharset();
-  if (charset == nullptr || !isCyrillicCharset(charset)) return TerminalCharset::kUtf8;
-  return plainName(charset) == "ISO88595" ? TerminalCharset::kEightBitControls
-                                          : TerminalCharset::kEightBitLetters;
+  if (charset == nullptr) return TerminalCharset::kUtf8;
+  // Every part of ISO 8859, the Latin ones as well as ISO-8859-5, keeps the C1 controls
+  // at 0x80 to 0x9F, which a terminal in that set acts on.
+  if (plainName(charset).rfind("ISO8859", 0) == 0) return TerminalCharset::kEightBitControls;
+  return isCyrillicCharset(charset) ? TerminalCharset::kEightBitLetters : TerminalCharset::kUtf8;
 }
 
 int standardInputError() {
