@@ -2,8 +2,9 @@
 """Measures the browser page: its weight, raw, gzip -9, zopfli and brotli; and, from
 navigation, the frame that shows the banner, the first key the page takes, the frame where
 the program draws the view, and the prompt after a key pressed at the banner's first
-frame; each the median of first visits in headless chromium, beside a page before (another build's folder) and a floor page that
-holds only the banner's text, their visits taking turns so that all see the same machine.
+frame; each the median of first visits in headless chromium, beside a page before
+(another build's folder) and a floor page that holds only the banner's text, their
+visits taking turns so that all see the same machine.
 A server of its own on 127.0.0.1 sends each file's brotli form. Two profiles: loopback as
 it is, and a phone (a 390 by 844 screen, 1.6 Mbps down, 150 ms round trip and the CPU four
 times slower, through the DevTools protocol). Beside each profile's figures, the

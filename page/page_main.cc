@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
   teller::TerminalLines lines;
   const std::unique_ptr<teller::KeySource> keys = teller::makeTerminalKeys();
   teller::Console console(lines, output, *keys, teller::outputScreen(), edition);
-  const int status = teller::runPage(
-      console, argc > 1 ? argv[1] : "",
-      teller::PageEvents{showLink, bridge::textBegins, bridge::linkHoldsNoDate});
+  const int status =
+      teller::runPage(console, argc > 1 ? argv[1] : "",
+                      teller::PageEvents{showLink, bridge::textBegins, bridge::linkHoldsNoDate});
   output.flush();
   bridge::runEnded(status);
   return status;

@@ -33,8 +33,8 @@ return [...document.querySelectorAll('{ROWS}')].filter((row) => {{
 }}).map((row) => row.textContent);
 """
 
-# Each row of the view where a player sees it: its text, its top and height, and the left and right edge of each of its
-# characters that are not blank, in CSS pixels.
+# Each row of the view where a player sees it: its text, its top and height, and the left
+# and right edge of each of its characters that are not blank, in CSS pixels.
 ROW_BOXES_SCRIPT = """
 const rows = document.querySelectorAll(arguments[0]);
 return [...rows].map((row) => {
