@@ -37,7 +37,7 @@ group_packages() {
     # (driven by WebKitWebDriver) and Firefox ESR (driven over Marionette by the tests).
     web)
       echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli \
-        firefox-esr webkit2gtk-driver xvfb xauth
+        firefox-esr webkit2gtk-driver xvfb
       ;;
     bench) echo gcc binutils strace time python3 ;;
     *) return 1 ;;
