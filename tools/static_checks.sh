@@ -53,11 +53,11 @@ if ! cmp -s page/site/package-lock.json page/site/node_modules/.installed-lock.j
 fi
 mapfile -t javascript < <(git ls-files 'page/site/*.js' 'page/site/*.mjs')
 (cd page/site && node node_modules/eslint/bin/eslint.js --max-warnings 0 "${javascript[@]#page/site/}")
-# The library that emscripten's linker reads lies beside the site, outside the config's
-# folder, where ESLint would skip it: named with -c, the config reads its patterns from
-# the folder ESLint runs in.
-mapfile -t linked < <(git ls-files ':(glob)page/*.js')
-(cd page && node site/node_modules/eslint/bin/eslint.js -c site/eslint.config.mjs --max-warnings 0 \
-  "${linked[@]#page/}")
+# The page's inline scripts are files of their own, linted above, that its build puts
+# into index.html: a script written into the page's source would go unlinted.
+if grep -n '<script>' page/site/index.html; then
+  echo "page/site/index.html: a script of its own; make it a file the build puts inline" >&2
+  exit 1
+fi
 
 echo "static checks: clean"
