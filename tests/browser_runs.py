@@ -470,7 +470,7 @@ class BrowserRuns(unittest.TestCase):
                     self.wait_for_banner()
                     self.browser.type("x")
                     self.browser.wait_for(lambda: any(
-                        word in " ".join(self.browser.grid_rows()) for word in PROMPT_WORDS),
+                        word in " ".join(self.browser.rows()) for word in PROMPT_WORDS),
                         "the prompt")
                     self.assertEqual(self.outside_the_window(), [], "a game")
                     self.browser.ctrl("d")
