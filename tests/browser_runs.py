@@ -507,6 +507,27 @@ class BrowserRuns(unittest.TestCase):
         self.assertEqual(self.browser.driver.execute_script(
             "return document.getElementById('picture-note').textContent;"), "")
 
+    def test_the_scripts_put_one_interface_on_window(self):
+        # The names on window beside a fresh frame's, and beside those the driver's own
+        # scripts leave, as on a blank page.
+        names = """
+            const blank = document.createElement('iframe');
+            document.body.append(blank);
+            const names = Object.keys(window)
+              .filter((name) => !/^[0-9]+$/.test(name) && !(name in blank.contentWindow));
+            blank.remove();
+            return names;"""
+        self.browser.driver.get("about:blank")
+        self.browser.shown("nothing")
+        self.browser.driver.find_element(By.TAG_NAME, "body").is_displayed()
+        drivers = self.browser.driver.execute_script(names)
+        self.start_game()
+        own = self.browser.driver.execute_script(names)
+        self.assertEqual(sorted(set(own) - set(drivers)), ["fortunePage"], drivers)
+        # Sealed: a member it does not declare cannot be added.
+        self.assertFalse(self.browser.driver.execute_script(
+            "return Object.isExtensible(window.fortunePage);"))
+
     def test_share_copies_the_link_or_opens_the_share_sheet(self):
         driver = self.browser.driver
         driver.execute_cdp_cmd("Browser.grantPermissions", {
