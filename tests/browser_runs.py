@@ -830,6 +830,11 @@ class EnglishPage(unittest.TestCase):
                     self.browser.rows(), native_messages("15\n5\n1990\n", *args)),
                     "the link's reading")
                 self.assertEqual(driver.title, title)
+        # Typed into the open page's address, a link reads in its edition too.
+        driver.execute_script("location.hash = 'cyrillic/23.04.1990';")
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("23\n4\n1990\n", "--cyrillic")),
+            "the typed link's reading")
         # A link's edition is not the reader's choice: the game is in English again.
         self.open()
         self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")

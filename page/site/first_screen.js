@@ -123,6 +123,15 @@
     }
     showWords();
   }
+  // A link typed into the open page's address reads in the edition it names, for the
+  // visit, before page.js plays it.
+  window.addEventListener('hashchange', () => {
+    const named = linkParts().edition;
+    if (named && named !== edition) {
+      edition = named;
+      showWords();
+    }
+  });
   for (const button of editionButtons) {
     button.addEventListener('click', () => {
       chooseEdition(button.dataset.edition);
