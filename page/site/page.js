@@ -3,7 +3,7 @@
 // the program; the page only fits the view to the screen and offers what comes after a
 // run. The scripts inline in index.html came first: they drew the banner in the view's
 // rows, keep the keys, and hold the edition and the first screen's words; what they give
-// is `page` here (declared in first_sizes.js).
+// is `page` here (declared in interface.js).
 
 const page = window.fortunePage;
 page.started = true;
