@@ -7,7 +7,7 @@ cmake_policy(SET CMP0057 NEW)
 #            least one function of the wasm
 #   BRIDGE   page/bridge.cc, whose every call out, Module.NAME, the page's script
 #   SCRIPT   must hand in, as NAME: in the object it gives the program
-#   INTERFACE, USERS  first_sizes.js, which declares the page's one interface, and the
+#   INTERFACE, USERS  interface.js, which declares the page's one interface, and the
 #            scripts that use it (see the end)
 
 file(STRINGS ${SYMBOLS} symbol_lines)

@@ -245,14 +245,13 @@ class Browser:
         self.driver.get(url)
 
     def rows(self):
-        """The view's rows as shown, the grid's and those above it, without trailing
-        blanks."""
-        rows = self.driver.execute_script(ROWS_SCRIPT)
+        """The view's rows in its window, as a player sees them, without trailing blanks."""
+        rows = self.driver.execute_script(GRID_ROWS_SCRIPT)
         return [row.replace("\u00a0", " ").rstrip() for row in rows]
 
-    def grid_rows(self):
-        """The rows in the view's window, without trailing blanks."""
-        rows = self.driver.execute_script(GRID_ROWS_SCRIPT)
+    def all_rows(self):
+        """The view's rows, those scrolled back to included, without trailing blanks."""
+        rows = self.driver.execute_script(ROWS_SCRIPT)
         return [row.replace("\u00a0", " ").rstrip() for row in rows]
 
     def rows_scrolled_back(self, pages=6):
@@ -261,7 +260,7 @@ class Browser:
         self.driver.execute_script(
             "const view = document.getElementById('view');"
             "view.scrollTop -= arguments[0] * view.clientHeight;", pages)
-        scrolled = self.grid_rows()
+        scrolled = self.rows()
         self.driver.execute_script(
             "const view = document.getElementById('view'); view.scrollTop = view.scrollHeight;")
         return scrolled

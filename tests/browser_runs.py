@@ -470,7 +470,7 @@ class BrowserRuns(unittest.TestCase):
                     self.wait_for_banner()
                     self.browser.type("x")
                     self.browser.wait_for(lambda: any(
-                        word in " ".join(self.browser.grid_rows()) for word in PROMPT_WORDS),
+                        word in " ".join(self.browser.rows()) for word in PROMPT_WORDS),
                         "the prompt")
                     self.assertEqual(self.outside_the_window(), [], "a game")
                     self.browser.ctrl("d")
@@ -506,6 +506,27 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_prompt(MONTH)
         self.assertEqual(self.browser.driver.execute_script(
             "return document.getElementById('picture-note').textContent;"), "")
+
+    def test_the_scripts_put_one_interface_on_window(self):
+        # The names on window beside a fresh frame's, and beside those the driver's own
+        # scripts leave, as on a blank page.
+        names = """
+            const blank = document.createElement('iframe');
+            document.body.append(blank);
+            const names = Object.keys(window)
+              .filter((name) => !/^[0-9]+$/.test(name) && !(name in blank.contentWindow));
+            blank.remove();
+            return names;"""
+        self.browser.driver.get("about:blank")
+        self.browser.shown("nothing")
+        self.browser.driver.find_element(By.TAG_NAME, "body").is_displayed()
+        drivers = self.browser.driver.execute_script(names)
+        self.start_game()
+        own = self.browser.driver.execute_script(names)
+        self.assertEqual(sorted(set(own) - set(drivers)), ["fortunePage"], drivers)
+        # Sealed: a member it does not declare cannot be added.
+        self.assertFalse(self.browser.driver.execute_script(
+            "return Object.isExtensible(window.fortunePage);"))
 
     def test_share_copies_the_link_or_opens_the_share_sheet(self):
         driver = self.browser.driver
@@ -809,6 +830,11 @@ class EnglishPage(unittest.TestCase):
                     self.browser.rows(), native_messages("15\n5\n1990\n", *args)),
                     "the link's reading")
                 self.assertEqual(driver.title, title)
+        # Typed into the open page's address, a link reads in its edition too.
+        driver.execute_script("location.hash = 'cyrillic/23.04.1990';")
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("23\n4\n1990\n", "--cyrillic")),
+            "the typed link's reading")
         # A link's edition is not the reader's choice: the game is in English again.
         self.open()
         self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")

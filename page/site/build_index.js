@@ -1,11 +1,12 @@
 // Writes the site's index.html: the page's source with the first screen in it, as the
 // program's own build of it wrote it (a line of the build's facts, the banner's rows, then
-// the pause's hint in each edition, a line each), the editions' buttons, and the two
+// the pause's hint in each edition, a line each), the editions' buttons, and the three
 // scripts of the first paint, all inline, so that the first paint waits for nothing but
-// the page itself. Usage: node build_index.js INDEX FIRST-SCREEN SIZES-SCRIPT SCRIPT OUT
+// the page itself.
+// Usage: node build_index.js INDEX FIRST-SCREEN INTERFACE-SCRIPT SIZES-SCRIPT SCRIPT OUT
 const fs = require('fs');
 
-const [index, screen, sizesScript, script, output] = process.argv.slice(2);
+const [index, screen, interfaceScript, sizesScript, script, output] = process.argv.slice(2);
 const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
   .replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const lines = fs.readFileSync(screen, 'utf8').split('\n');
@@ -29,9 +30,10 @@ const inline = (file) => `<script>${fs.readFileSync(file, 'utf8').trim()}</scrip
 const html = fs.readFileSync(index, 'utf8')
   .replace('<!-- first screen -->', () => firstScreen)
   .replace('<!-- editions -->', () => buttons)
+  .replace('<!-- interface script -->', () => inline(interfaceScript))
   .replace('<!-- sizes script -->', () => inline(sizesScript))
   .replace('<!-- first script -->', () => inline(script));
-if (/<!-- (first|editions|sizes)/.test(html)) {
+if (/<!-- (first|editions|sizes|interface)/.test(html)) {
   throw new Error(`${index} has no place for the first screen, its buttons or its scripts`);
 }
 fs.writeFileSync(output, html);

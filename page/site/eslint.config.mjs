@@ -1,7 +1,7 @@
 // ESLint for the page's own JavaScript (tools/static_checks.sh runs it): the recommended
-// rules, no more. page.js and view.js are ES modules in the browser; first_sizes.js and
-// first_screen.js are the scripts inline in its page (index.html has no script of its
-// own); a service worker gets the names the build writes before its code; build_index.js
+// rules, no more. page.js and view.js are ES modules in the browser; interface.js,
+// first_sizes.js and first_screen.js are the scripts inline in its page (index.html has
+// no script of its own); a service worker gets the names the build writes before its code; build_index.js
 // is a step of the build, run by node.
 import js from '@eslint/js';
 import globals from 'globals';
@@ -21,7 +21,7 @@ export default [
     },
   },
   {
-    files: ['first_sizes.js', 'first_screen.js'],
+    files: ['interface.js', 'first_sizes.js', 'first_screen.js'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: globals.browser },
   },
   {

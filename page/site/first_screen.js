@@ -3,7 +3,7 @@
 // from the first paint on; keeps every key and tap for the run, from the first paint to
 // the end; holds the edition and the first screen's words in it; and shows a plain
 // message with a way to try again when the page's modules cannot run. What it gives
-// page.js is in the page's one interface (first_sizes.js).
+// page.js is in the page's one interface (interface.js).
 (() => {
   const page = window.fortunePage;
 
@@ -123,6 +123,15 @@
     }
     showWords();
   }
+  // A link typed into the open page's address reads in the edition it names, for the
+  // visit, before page.js plays it.
+  window.addEventListener('hashchange', () => {
+    const named = linkParts().edition;
+    if (named && named !== edition) {
+      edition = named;
+      showWords();
+    }
+  });
   for (const button of editionButtons) {
     button.addEventListener('click', () => {
       chooseEdition(button.dataset.edition);

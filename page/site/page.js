@@ -3,7 +3,7 @@
 // the program; the page only fits the view to the screen and offers what comes after a
 // run. The scripts inline in index.html came first: they drew the banner in the view's
 // rows, keep the keys, and hold the edition and the first screen's words; what they give
-// is `page` here (declared in first_sizes.js).
+// is `page` here (declared in interface.js).
 
 const page = window.fortunePage;
 page.started = true;
@@ -103,12 +103,26 @@ const controls = document.getElementById('controls');
 const view = new View(document.getElementById('view'), document.getElementById('spoken'),
   facts.columns, facts.rows);
 
-// The view's life, one state at a time:
+// The view's life, one state at a time, and where each may go next:
 //   picture  a run's banner, or its start: the banner's grid;
 //   text     lines of text follow, at a grid that keeps them readable;
 //   ended    the run is over: the offers after it are shown;
 //   failed   the program cannot run: a message and a way to try again.
-const life = { state: 'picture' };
+// Any state may start a run again (the edition's buttons, a link typed in, Try again).
+const LIFE = {
+  picture: ['picture', 'text', 'ended', 'failed'],
+  text: ['picture', 'ended', 'failed'],
+  ended: ['picture', 'failed'],
+  failed: ['picture', 'failed'],
+};
+const life = {
+  state: 'picture',
+  become(next) {
+    // A move the table has not is a fault of this script: said, and made all the same.
+    if (!LIFE[this.state].includes(next)) console.error(`the view went from ${this.state} to ${next}`);
+    this.state = next;
+  },
+};
 
 // The grid of readable text, where the text has begun and the banner's grid would make
 // its letters too small; otherwise none.
@@ -155,7 +169,7 @@ function watchTheScreen() {
 // Called by the program once only lines of text follow; the program waits for the
 // promise, so that it writes on at the new width.
 async function textBegins() {
-  life.state = 'text';
+  life.become('text');
   // The banner cannot be shown in fewer columns: it goes rather than wrap into a mess.
   if (gridNow().columns !== view.columns) view.clearAbove();
   fit();
@@ -180,7 +194,7 @@ const retryButton = document.getElementById('retry');
 const say = page.say;
 
 function offerAfterRun(fragment, linked) {
-  life.state = 'ended';
+  life.become('ended');
   playButton.textContent = fragment ? words().play : words().playAgain;
   playButton.hidden = false;
   shareButton.hidden = !linked;
@@ -221,7 +235,7 @@ async function copyLink(url, note) {
 }
 
 function showFailure(message) {
-  life.state = 'failed';
+  life.become('failed');
   current = null;
   box.hidden = true;
   controls.hidden = true;
@@ -334,7 +348,7 @@ class Channel {
 }
 
 function startRun(first) {
-  life.state = 'picture';
+  life.become('picture');
   hideOffers();
   hideFailure();
   // The first run's banner is described already, since the first paint.

@@ -174,15 +174,19 @@ export class View {
   }
 
   // The grid changes: lines are rewrapped at the new width, the cursor kept at its
-  // character, and rows below the cursor that hold nothing go where the grid has fewer.
+  // character, and where the grid has fewer rows, rows below the cursor that hold nothing
+  // go before any row leaves the top of the grid.
   resize(columns, rows) {
     if (columns !== this.columns) this.rewrap(columns);
     this.rows = rows;
-    while (this.lines.length - this.cursor.row > rows && !this.lines.at(-1).cells.length) {
+    while (this.lines.length > rows && this.lines.length - 1 > this.cursor.row
+        && !this.lines.at(-1).cells.length) {
       this.lines.pop().node.remove();
     }
     while (this.lines.length < rows) this.appendLine();
     this.draw();
+    // Its rows changed height or number: the grid's are in view again.
+    this.element.scrollTop = this.element.scrollHeight;
   }
 
   rewrap(columns) {
