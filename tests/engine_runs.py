@@ -13,6 +13,7 @@ import threading
 import unittest
 import urllib.parse
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -75,10 +76,24 @@ class EngineTest(unittest.TestCase):
         self.browser.wait_for(lambda: self.last_row().startswith(prompt), f"the prompt {prompt}")
 
     def wait_for_reading(self, answers=READING, *args):
-        """The reading of `answers`, as the view shows it at its width."""
+        """The reading of `answers`, as the view shows it at its width, once it has one."""
         lines = native_messages(answers, *args)
-        self.browser.wait_for(lambda: shows_in_order(
-            self.browser.rows(), wrapped(lines, self.browser.grid()[0])), f"the reading {lines[0]}")
+
+        def shown():
+            columns = self.browser.driver.execute_script(
+                "return document.getElementById('terminal').dataset.columns;")
+            return columns and shows_in_order(self.browser.rows(), wrapped(lines, int(columns)))
+
+        self.browser.wait_for(shown, f"the reading {lines[0]}")
+
+    def page_text(self):
+        """The text the page shows, whichever document is there; none while a navigation
+        cuts the question short."""
+        try:
+            return self.browser.driver.execute_script(
+                "return document.body ? document.body.innerText : '';") or ""
+        except WebDriverException:
+            return ""
 
     def fragment(self):
         return self.browser.driver.execute_script("return location.hash;")
@@ -202,8 +217,7 @@ class TypedAhead(EngineTest):
         string or a key, or a modifier and the key it holds), and lets the file go."""
         try:
             self.open(site=site)
-            self.browser.wait_for(lambda: HINT in self.browser.driver.find_element(
-                By.TAG_NAME, "body").text, "the first paint")
+            self.browser.wait_for(lambda: HINT in self.page_text(), "the first paint")
             for step in steps:
                 if isinstance(step, tuple):
                     self.chord_to_the_page(*step)
@@ -259,25 +273,26 @@ class Edges(EngineTest):
     def page_width(self):
         return self.browser.driver.execute_script("return document.documentElement.clientWidth;")
 
-    def test_each_tab_keeps_its_own_edition_when_reloaded(self):
-        # The last choice is the next visit's; a tab's own choice holds for its reloads.
+    def test_each_window_keeps_its_own_edition_when_reloaded(self):
+        # The last choice is the next visit's; a window's own choice holds for its reloads.
+        # (Windows rather than tabs: MiniBrowser draws no page in a tab behind another.)
         driver = self.browser.driver
         self.addCleanup(driver.execute_script, "localStorage.clear();")
         self.open()
         first = driver.current_window_handle
         self.browser.edition_button("Кириллица").click()
         self.browser.wait_for_row(CYRILLIC_HINT, "the Cyrillic banner")
-        driver.switch_to.new_window("tab")
-        self.addCleanup(self.close_other_tabs, first)
+        driver.switch_to.new_window("window")
+        self.addCleanup(self.close_other_windows, first)
         self.open()
-        self.browser.wait_for_row(CYRILLIC_HINT, "the last choice in a new tab")
+        self.browser.wait_for_row(CYRILLIC_HINT, "the last choice in a new window")
         self.browser.edition_button("Latinica").click()
-        self.browser.wait_for_row(HINT, "the Latin banner in the second tab")
+        self.browser.wait_for_row(HINT, "the Latin banner in the second window")
         driver.switch_to.window(first)
         driver.refresh()
-        self.browser.wait_for_row(CYRILLIC_HINT, "the first tab's choice, reloaded")
+        self.browser.wait_for_row(CYRILLIC_HINT, "the first window's choice, reloaded")
 
-    def close_other_tabs(self, first):
+    def close_other_windows(self, first):
         driver = self.browser.driver
         for handle in driver.window_handles:
             if handle != first:
