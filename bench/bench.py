@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Times whole runs of the built fortune-teller against a minimal C program that writes the
-same bytes in the same number of write(2) calls, and shows the peak memory of each.
+same bytes in the same number of write(2) calls, and shows the peak memory and size of each.
 
 Every run is started in a session of its own, so there is no terminal and the pauses return
 at once, with the answers piped in. This measures; it checks no time and is not a test.
 
 Usage: bench/bench.py [--program PATH] [--runs N]
-Without --program it builds the release preset and times build/release/fortune-teller.
-Needs cc, strace and /usr/bin/time (Debian packages gcc, strace, time)."""
+Without --program it builds the release preset and times build/release/fortune-teller, the
+same build linked the usual way (shared libraries loaded at start) beside it, and the writer
+linked both ways too. Needs cc, strip, strace and /usr/bin/time (Debian packages gcc,
+binutils, strace, time)."""
 
 import argparse
 import os
@@ -50,17 +52,44 @@ def traced_writes(program, answers):
     return output, sizes
 
 
-def build_writer(name, output, sizes):
+def build_writers(name, output, sizes, static_too):
+    """The minimal writer of one case, linked the usual way and, if asked, statically."""
     folder = WORK / name
     folder.mkdir(parents=True, exist_ok=True)
     payload = ", ".join(str(b if b < 128 else b - 256) for b in output)
     (folder / "payload.h").write_text(
         f"static const char kBytes[] = {{{payload}}};\n"
         f"static const unsigned kWrites[] = {{{', '.join(map(str, sizes))}}};\n")
-    writer = folder / "minimal_writer"
-    subprocess.run(["cc", "-O2", "-I", str(folder), "-o", str(writer),
-                    str(HERE / "minimal_writer.c")], check=True)
-    return writer
+    writers = []
+    for what, flags in (("minimal writer", []), ("writer, static", ["-static-pie"]))[
+            :2 if static_too else 1]:
+        writer = folder / what.replace(" ", "_")
+        subprocess.run(["cc", "-O2", *flags, "-I", str(folder), "-o", str(writer),
+                        str(HERE / "minimal_writer.c")], check=True)
+        writers.append((what, writer))
+    return writers
+
+
+def build_programs():
+    """The release program, linked statically, and the same build linked the usual way."""
+    def cmake(*args):
+        subprocess.run(["cmake", *args], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+
+    cmake("--preset", "release")
+    cmake("--build", "--preset", "release", "--target", "fortune-teller")
+    shared = WORK / "shared"
+    cmake("--preset", "release", "-B", str(shared), "-DFORTUNE_STATIC=OFF",
+          "-DBUILD_TESTING=OFF")
+    cmake("--build", str(shared), "--target", "fortune-teller")
+    return [("fortune-teller", ROOT / "build" / "release" / "fortune-teller"),
+            ("fortune-teller, dynamic", shared / "fortune-teller")]
+
+
+def sizes_of(program):
+    """The program's file size and its size once stripped, in bytes."""
+    stripped = WORK / "stripped"
+    subprocess.run(["strip", "-o", str(stripped), str(program)], check=True)
+    return program.stat().st_size, stripped.stat().st_size
 
 
 def peak_rss_kib(program, answers, runs=20):
@@ -79,41 +108,37 @@ def main():
     parser.add_argument("--runs", type=int, default=2000)
     options = parser.parse_args()
 
-    program = options.program
-    if program is None:
-        subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True,
-                       stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", "--preset", "release"], cwd=ROOT, check=True,
-                       stdout=subprocess.DEVNULL)
-        program = ROOT / "build" / "release" / "fortune-teller"
-    program = program.resolve()
-
     WORK.mkdir(parents=True, exist_ok=True)
+    if options.program is None:
+        programs = build_programs()
+    else:
+        programs = [("fortune-teller", options.program)]
+    programs = [(what, path.resolve()) for what, path in programs]
     timer = WORK / "time_runs"
     subprocess.run(["cc", "-O2", "-o", str(timer), str(HERE / "time_runs.c")], check=True)
 
-    print(f"program: {program} ({program.stat().st_size} bytes)")
-    print(f"{options.runs} runs of each, taking turns; wall time in microseconds\n")
+    for what, program in programs:
+        size, stripped = sizes_of(program)
+        print(f"{what}: {program} ({size} bytes, {stripped} stripped)")
+    print(f"{options.runs} runs of each, taking turns; wall time in microseconds, and its"
+          " ratio to the minimal writer's\n")
     print(f"{'date':<14}{'writes':>7}{'median':>9}{'p10':>8}{'p90':>8}{'ratio':>7}"
           f"{'peak RSS':>12}  what")
     for title, name, answers in CASES:
-        output, sizes = traced_writes(program, answers)
-        writer = build_writer(name, output, sizes)
-        _, writer_sizes = traced_writes(writer, answers)
+        output, sizes = traced_writes(programs[0][1], answers)
+        writers = build_writers(name, output, sizes, static_too=len(programs) > 1)
+        timed_ones = programs + writers
         answers_file = WORK / name / "answers"
         answers_file.write_bytes(answers)
-        timed = run([str(timer), str(options.runs), str(answers_file), str(program),
-                     str(writer)]).stdout.decode().splitlines()
-        (_, prog_median, prog_p10, prog_p90), (_, wr_median, wr_p10, wr_p90) = (
-            [float(x) if i else x for i, x in enumerate(line.split())] for line in timed)
-        ratio = prog_median / wr_median
-        for what, writes, median, p10, p90, rss, shown_ratio in (
-                ("fortune-teller", len(sizes), prog_median, prog_p10, prog_p90,
-                 peak_rss_kib(program, answers), f"{ratio:.2f}"),
-                ("minimal writer", len(writer_sizes), wr_median, wr_p10, wr_p90,
-                 peak_rss_kib(writer, answers), "")):
-            print(f"{title:<14}{writes:>7}{median:>9.0f}{p10:>8.0f}{p90:>8.0f}{shown_ratio:>7}"
-                  f"{rss / 1024:>8.2f} MiB  {what}")
+        timed = run([str(timer), str(options.runs), str(answers_file),
+                     *(str(path) for _, path in timed_ones)]).stdout.decode().splitlines()
+        medians = [[float(x) for x in line.split()[1:]] for line in timed]
+        writer_median = medians[len(programs)][0]
+        for (what, path), (median, p10, p90) in zip(timed_ones, medians):
+            writes = len(traced_writes(path, answers)[1])
+            rss = peak_rss_kib(path, answers)
+            print(f"{title:<14}{writes:>7}{median:>9.0f}{p10:>8.0f}{p90:>8.0f}"
+                  f"{median / writer_median:>7.2f}{rss / 1024:>8.2f} MiB  {what}")
             title = ""
 
 

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Measures the browser page: its weight, raw, gzip -9, zopfli and brotli; and, from
-navigation, the frame that shows the banner, the first key the page takes and the prompt
-after a key pressed at the banner's first frame; each the median of first visits in
-headless chromium, beside a page before (another build's folder) and a floor page that
-holds only the banner's text, their visits taking turns so that all see the same machine.
+navigation, the frame that shows the banner, the first key the page takes, the frame where
+the program draws the view, and the prompt after a key pressed at the banner's first
+frame; each the median of first visits in headless chromium, beside a page before
+(another build's folder) and a floor page that holds only the banner's text, their
+visits taking turns so that all see the same machine.
 A server of its own on 127.0.0.1 sends each file's brotli form. Two profiles: loopback as
 it is, and a phone (a 390 by 844 screen, 1.6 Mbps down, 150 ms round trip and the CPU four
 times slower, through the DevTools protocol). Beside each profile's figures, the
@@ -31,7 +32,8 @@ from browser_page import Browser, Site  # noqa: E402
 # On the page's own clock (milliseconds since navigation began): each animation frame
 # looks for the banner and the first prompt on the screen, and the frame that first
 # shows one is its time. Every key pressed is noted, and the first one the page takes:
-# its keeper has it from the first paint, xterm once its text area has the focus.
+# its keeper has it from the first paint (an older page's terminal, once its text area
+# had the focus).
 TIMING_SCRIPT = r"""
 window.__keys = [];
 document.addEventListener('keydown', (event) => {
@@ -47,12 +49,18 @@ function look(now) {
   const text = document.body ? document.body.innerText : '';
   if (window.__bannerAt === undefined && text.includes('v 2.3')) window.__bannerAt = now;
   if (window.__promptAt === undefined && text.includes('Vvedite')) window.__promptAt = now;
+  // The view ready: the program draws it (its cursor is there), or an older page's
+  // terminal has opened.
+  if (window.__readyAt === undefined
+      && document.querySelector('#view .cursor, .xterm-helper-textarea')) {
+    window.__readyAt = now;
+  }
   if (window.__promptAt === undefined) requestAnimationFrame(look);
 }
 requestAnimationFrame(look);
 """
 
-# In the site's folder for its readers; the page never loads it.
+# In an older site's folder for its readers; the page never loaded it.
 NOT_LOADED = "xterm-LICENSE.txt"
 PACKED = (".br", ".gz")
 
@@ -93,7 +101,7 @@ def floor_page(site, into):
     paint of the banner can cost."""
     with open(os.path.join(site, "index.html"), encoding="utf-8") as page:
         rows = re.findall(r"<div>([^<]*)</div>",
-                          re.search(r'<div id="first-screen"[^>]*>(.*?)<div id="first-hint"',
+                          re.search(r'<div id="view"[^>]*>(.*?)<div id="first-hint"',
                                     page.read(), re.S).group(1))
     os.makedirs(into)
     text = "\n".join(html.unescape(row) for row in rows)
@@ -154,7 +162,8 @@ def visit(driver, url, game):
     prompt = wait_for(driver, "__promptAt")
     keys = value(driver, "__keys")
     taken = value(driver, "__takenAt")
-    return {"banner": banner, "taken": taken, "prompt": prompt,
+    return {"banner": banner, "taken": taken, "ready": wait_for(driver, "__readyAt"),
+            "prompt": prompt,
             "lost": sum(1 for key in keys if key < taken)}
 
 
@@ -187,6 +196,7 @@ def report(profile, results, loads):
     now = medians["this page"]
     print(f"{profile}: medians of {loads} visits each, taking turns")
     for what, label in (("banner", "the banner's frame"), ("taken", "the first key taken"),
+                        ("ready", "the view ready, the program drawing it"),
                         ("prompt", "the prompt after a key at the banner")):
         line = f"  {label:<38} this page {now[what]:7.0f} ms"
         before = medians.get("page before", {}).get(what)

@@ -54,13 +54,23 @@ Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& s
       edition_(edition),
       lines_(screen.wrapsAtEdge) {}
 
+int Console::columns() const {
+  if (!screen_.terminal) return 0;
+  return screen_.resizable != nullptr ? screen_.resizable->columns() : screen_.columns;
+}
+
+int Console::rows() const {
+  if (!screen_.terminal) return 0;
+  return screen_.resizable != nullptr ? screen_.resizable->rows() : screen_.rows;
+}
+
 void Console::write(std::string_view text) {
   if (lines_.atLineStart()) {
     line_.clear();
-    if (screen_.terminal && screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
     // Into a file or a pipe, and on a screen as wide as the texts are written for, nothing
     // is laid out: 0 columns leave the bytes as they are.
-    lines_.setColumns(screen_.terminal && screen_.columns < kTextColumns ? screen_.columns : 0);
+    const int width = columns();
+    lines_.setColumns(width < kTextColumns ? width : 0);
   }
   line_.append(text);
   lines_.write(text, laidOut_);
@@ -94,15 +104,19 @@ void Console::showHeldText() {
   writeLaidOut();
 }
 
+void Console::showPrompt() {
+  lines_.flushLeavingRoom(kAnswerColumns, laidOut_);
+  writeLaidOut();
+}
+
 void Console::scroll() {
-  if (screen_.terminal && screen_.rowsNow != nullptr) screen_.rows = screen_.rowsNow();
-  const int lines =
-      screen_.terminal && screen_.rows > kScrollRows ? screen_.rows - 2 : kScrollLines;
+  const int height = rows();
+  const int lines = height > kScrollRows ? height - 2 : kScrollLines;
   for (int i = 0; i < lines; ++i) endLine();
 }
 
 ReadResult Console::readInt(std::int32_t& value, std::string_view separators) {
-  showHeldText();
+  showPrompt();
   out_.flush();
   // Once the input has ended it stays ended: at a terminal a second Ctrl+D must not be
   // needed, and a pipe has nothing more to give.
@@ -175,11 +189,10 @@ int Console::waitKey(std::string_view hint) {
   showHeldText();
   // Only a screen shows the hint, and only one wide enough keeps it on the cursor's line,
   // where a carriage return can take it away again without any escape sequence.
-  if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
   // A Cyrillic letter is one column and two bytes: the screen counts characters.
   const std::size_t width = utf8::screenWidth(hint);
   const bool showHint = screen_.terminal && !hint.empty() && hint.size() <= kMaxHintSize &&
-                        (screen_.columns == 0 || width < static_cast<std::size_t>(screen_.columns));
+                        hintFits(width, columns());
   // The hint and its wipe go past the line breaker: the hint is shown only where it fits,
   // and the wipe takes the cursor back to where the hint began.
   if (showHint) {
@@ -192,9 +205,8 @@ int Console::waitKey(std::string_view hint) {
   keys_.setHint({});
   if (showHint) {
     // The width again: the screen may have been narrowed during the pause.
-    if (screen_.columnsNow != nullptr) screen_.columns = screen_.columnsNow();
     char wipe[kHintWipeCapacity];
-    out_.write(std::string_view(wipe, hintWipe(width, screen_.columns, wipe)));
+    out_.write(std::string_view(wipe, hintWipe(width, columns(), wipe)));
     out_.flush();
   }
   return code;
@@ -231,7 +243,7 @@ void Console::resumed() {
   const std::string prompt = line_;
   lines_.lineStarted();
   write(prompt);
-  showHeldText();
+  showPrompt();
   out_.flush();
 }
 

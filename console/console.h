@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,24 +32,40 @@ class KeySource {
 enum class TerminalCharset {
   kUtf8,              ///< UTF-8, whose U+0080 to U+009F (C2 80 to C2 9F) are the C1 controls
   kEightBitLetters,   ///< a byte a character, 0x80 to 0x9F letters (KOI8-R, CP1251, CP866)
-  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO-8859-5)
+  kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO 8859)
 };
 
-/// What the program knows of the screen its output shows on.
+/// A screen that can be resized while the program runs, asked for its size each time the
+/// size matters.
+class ScreenSize {
+ public:
+  /// The width now, in columns; 0 when the screen does not tell.
+  virtual int columns() const = 0;
+  /// The height now, in rows; 0 when the screen does not tell.
+  virtual int rows() const = 0;
+
+ protected:
+  ScreenSize() = default;
+  ScreenSize(const ScreenSize&) = default;
+  ScreenSize& operator=(const ScreenSize&) = default;
+  ~ScreenSize() = default;
+};
+
+/// What the program knows of the screen its output shows on. Its size is read through
+/// Console::columns() and the console's scroll, never from these fields themselves.
 struct Screen {
   bool terminal = false;  ///< the output is a terminal or console, not a file or a pipe
   int columns = 0;        ///< the width of a screen line, 0 when unknown
+  int rows = 0;           ///< how many lines the screen shows at once, 0 when unknown
   /// A row that fills the width already takes the cursor to the next line, so a line end
   /// after it would leave a blank line (the Windows console). Terminals of the xterm kind
   /// hold the cursor at the edge instead, and a line end just moves on.
   bool wrapsAtEdge = false;
-  /// Reads the width again, as a resize may have changed it; null where it cannot change.
-  int (*columnsNow)() = nullptr;
-  int rows = 0;  ///< how many lines the screen shows at once, 0 when unknown
-  /// Reads the height again, as a resize may have changed it; null where it cannot change.
-  int (*rowsNow)() = nullptr;
   /// The character set of the terminal's bytes, in which an answer typed there is shown.
   TerminalCharset charset = TerminalCharset::kUtf8;
+  /// Asked for the size at every reading, as a resize may have changed it; null where the
+  /// size cannot change, and then `columns` and `rows` hold for good.
+  const ScreenSize* resizable = nullptr;
 };
 
 /// What one readInt() met in the input.
@@ -64,6 +81,11 @@ enum class ReadResult {
 /// The width the program's texts are written for, as the banner is: a screen at least this
 /// wide shows them exactly as written, a narrower one gets them broken at blanks.
 constexpr int kTextColumns = 80;
+
+/// The room an answer is given after its prompt on a screen narrower than kTextColumns, as
+/// wide as the widest answer the program asks for, a whole date (15.05.1990): a prompt that
+/// leaves less on its row has its answer start on the next one, so that no answer wraps.
+constexpr std::size_t kAnswerColumns = 10;
 
 /// How many line ends scroll() writes: enough to move a screenful of old text away on a
 /// screen of kScrollRows rows or fewer, and into a file or a pipe.
@@ -107,7 +129,8 @@ class Console : private ResumeListener {
   /// On a terminal, an answer that is already waiting (see ByteSource::waiting) is shown
   /// after the prompt as if typed, with a line end, in the screen's character set and with
   /// its control characters spelled out (^[ for ESC, M-^[ for CSI); a file or a pipe never
-  /// gets it.
+  /// gets it. On a screen narrower than kTextColumns, the answer starts on the row below
+  /// its prompt when the prompt leaves less than kAnswerColumns on its row.
   ReadResult readInt(std::int32_t& value, std::string_view separators = {});
   /// Waits for one key press and returns its code, or kNoKeyboard when there is none. On a
   /// terminal `hint` stands on the cursor's line meanwhile and is wiped out when the key
@@ -121,12 +144,18 @@ class Console : private ResumeListener {
   bool failed() const { return inputState_ == ReadResult::kFailed; }
   /// Throws away the keys typed and not yet read (see KeySource::discardTypedAhead).
   void discardTypedAhead();
-  /// What the output shows on.
+  /// What the output shows on. Its width is columns(), not the one it was made with.
   const Screen& screen() const { return screen_; }
+  /// The width of the screen now, in columns: 0 into a file or a pipe, or on a terminal
+  /// that does not tell. The one reading of the width: a screen that can be resized is
+  /// asked again at every call, so that whatever reads it follows a resize.
+  int columns() const;
   /// The spelling the program's texts are written in.
   Edition edition() const { return edition_; }
 
  private:
+  /// The height of the screen now, in rows, read as columns() reads the width.
+  int rows() const;
   /// The next input byte without taking it, ByteSource::kEnd at the end.
   int peek();
   /// Takes the next input byte and returns the one after it.
@@ -142,6 +171,8 @@ class Console : private ResumeListener {
   void writeLaidOut();
   /// Places what the line breaker holds back, so that it shows.
   void showHeldText();
+  /// Places the prompt the line breaker holds back, with room for its answer after it.
+  void showPrompt();
 
   ByteSource& in_;
   ByteSink& out_;

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "console/test_console.h"
+#include "tests/support/test_console.h"
 
 namespace teller {
 namespace {
@@ -21,7 +22,16 @@ TEST(ConsoleOutput, WritesTextsAndNumbersExactly) {
   EXPECT_EQ(t.output(), "Vi samii udachlivii!   -2147483648045\n");
 }
 
-int gRowsNow = 0;
+// A screen that the test resizes as it goes.
+class Resizable final : public ScreenSize {
+ public:
+  Resizable(int startWidth, int startHeight) : width(startWidth), height(startHeight) {}
+  int columns() const override { return width; }
+  int rows() const override { return height; }
+
+  int width;
+  int height;
+};
 
 TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
   struct Case {
@@ -29,13 +39,13 @@ TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
     std::size_t lineEnds;
   };
   const Case cases[] = {
-      {{}, 23},                              // a file or a pipe
-      {{false, 0, false, nullptr, 50}, 23},  // not a screen, whatever it says
-      {{true, 80, false}, 23},               // a height unknown
-      {{true, 80, false, nullptr, 24}, 23},
-      {{true, 80, false, nullptr, 25}, 23},
-      {{true, 80, false, nullptr, 26}, 24},
-      {{true, 38, true, nullptr, 50}, 48},
+      {{}, 23},                                 // a file or a pipe
+      {{.rows = 50}, 23},                       // not a screen, whatever it says
+      {{.terminal = true, .columns = 80}, 23},  // a height unknown
+      {{.terminal = true, .columns = 80, .rows = 24}, 23},
+      {{.terminal = true, .columns = 80, .rows = 25}, 23},
+      {{.terminal = true, .columns = 80, .rows = 26}, 24},
+      {{.terminal = true, .columns = 38, .rows = 50, .wrapsAtEdge = true}, 48},
   };
   for (const Case& c : cases) {
     TestConsole t("", c.screen);
@@ -43,8 +53,9 @@ TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
     EXPECT_EQ(t.output(), std::string(c.lineEnds, '\n')) << c.screen.rows;
   }
   // Made 25 rows tall, then stretched: the height at the scroll decides.
-  TestConsole t("", Screen{true, 80, false, nullptr, 25, [] { return gRowsNow; }});
-  gRowsNow = 60;
+  Resizable size(80, 25);
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .rows = 25, .resizable = &size});
+  size.height = 60;
   t.console.scroll();
   EXPECT_EQ(t.output(), std::string(58, '\n'));
 }
@@ -158,10 +169,13 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     bool shown;
   };
   const Case cases[] = {
-      {{true, 80, false}, true},  {{true, 0, false}, true},  // width unknown
-      {{true, 80, true}, true},   {{true, 12, false}, true},
-      {{true, 11, false}, false},  // it would fill the line, out of the carriage return's reach
-      {{false, 0, false}, false},  // a file or a pipe
+      {{.terminal = true, .columns = 80}, true},
+      {{.terminal = true}, true},  // width unknown
+      {{.terminal = true, .columns = 80, .wrapsAtEdge = true}, true},
+      {{.terminal = true, .columns = 12}, true},
+      {{.terminal = true, .columns = 11},
+       false},      // it would fill the line, out of the carriage return's reach
+      {{}, false},  // a file or a pipe
   };
   for (const Case& c : cases) {
     TestConsole t("", c.screen, {'k'});
@@ -172,25 +186,32 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
     // During the pause the hint stood there, after everything else.
     EXPECT_EQ(t.keys.pausesAt(), std::vector<std::size_t>{c.shown ? 17u : 5u}) << c.screen.columns;
   }
-  TestConsole t("", Screen{true, 80, false}, {'k'});
+  TestConsole t("", Screen{.terminal = true, .columns = 80}, {'k'});
   EXPECT_EQ(t.console.waitKey(), 'k');
   EXPECT_EQ(t.output(), "");
 }
 
 TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   // Eleven letters of two bytes each, and a blank: twelve columns, not 23 bytes.
-  constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп"};
+  constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп", "Press a key"};
   for (const int columns : {13, 12}) {
-    TestConsole t("", Screen{true, columns, false}, {'k'}, Edition::kCyrillic);
+    TestConsole t("", Screen{.terminal = true, .columns = columns}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
     const std::string shown = columns > 12 ? "Нажмите кноп\r\r            \r" : "";
     EXPECT_EQ(t.output(), shown) << columns;
   }
   // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five,
   // from the cursor's down.
-  static int widthCalls = 0;
-  Screen narrowing{true, 80, false, [] { return widthCalls++ == 0 ? 80 : 5; }};
-  TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
+  class NarrowedAfterTheFirstLook final : public ScreenSize {
+   public:
+    int columns() const override { return looks_++ == 0 ? 80 : 5; }
+    int rows() const override { return 25; }
+
+   private:
+    mutable int looks_ = 0;
+  } size;
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .resizable = &size}, {'k'},
+                Edition::kCyrillic);
   t.console.waitKey(kHint);
   EXPECT_EQ(t.output(),
             "Нажмите кноп\r\r\x1b"
@@ -199,7 +220,7 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
 }
 
 TEST(Write, TextInTheConsolesEdition) {
-  constexpr Text kText = {"Privet", "Привет"};
+  constexpr Text kText = {"Privet", "Привет", "Hello"};
   TestConsole latin("");
   latin.console.write(kText);
   EXPECT_EQ(latin.output(), "Privet");
@@ -209,17 +230,11 @@ TEST(Write, TextInTheConsolesEdition) {
   EXPECT_EQ(cyrillic.output(), "Привет 1");
 }
 
-int gColumnsNow = 0;
-
-int columnsNow() {
-  return gColumnsNow;
-}
-
 TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
   // A hint too wide for the screen is not written, so a wait's rewriting of it after a
   // stop must not write it either.
   for (const int columns : {20, 80}) {
-    TestConsole t("", Screen{true, columns, false}, {'k'});
+    TestConsole t("", Screen{.terminal = true, .columns = columns}, {'k'});
     t.console.waitKey("Nagmite lubuu klavishu...");
     const std::string standing = columns > 25 ? "Nagmite lubuu klavishu..." : "";
     EXPECT_EQ(t.keys.hints(), (std::vector<std::string>{standing, ""})) << columns;
@@ -229,27 +244,28 @@ TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
 TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
   // pause decides, not the one the console was made with.
-  TestConsole t("", Screen{true, 80, false, &columnsNow}, {'a', 'b'});
-  gColumnsNow = 11;
+  Resizable size(11, 25);
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .resizable = &size}, {'a', 'b'});
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output(), "");
-  gColumnsNow = 40;
+  size.width = 40;
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output().substr(0, 11), "Press a key");
 }
 
 TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
-  TestConsole t("1990\n", Screen{true, 80, false, &columnsNow});
+  Resizable size(80, 25);
+  TestConsole t("1990\n", Screen{.terminal = true, .columns = 80, .resizable = &size});
   t.in.waitingFrom(0);  // the answer comes from a pipe, so the console shows it
-  gColumnsNow = 80;
   t.console.write("Ti rodilsya v den' osnovaniya metropolitena (1935)!");
   t.console.endLine();
-  gColumnsNow = 38;
+  size.width = 38;
   t.console.write("Ti rodilsya v den' osnovaniya ");
-  gColumnsNow = 20;  // a resize inside the line is taken up by the next one
+  size.width = 20;  // a resize inside the line is taken up by the next one
   t.console.write("metropolitena (1935)!");
   t.console.endLine();
-  // Fitted text keeps its place; a prompt breaks, and its answer follows it as typed.
+  // Fitted text keeps its place; a prompt breaks, and its answer, as typed, goes on the
+  // row below, as the prompt's row has too little room left for it.
   t.console.writeFitted("******************************");
   t.console.endLine();
   t.console.write("Vvedite  god  vashego  rogdenia. ");
@@ -259,7 +275,92 @@ TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
             "Ti rodilsya v den' osnovaniya metropolitena (1935)!\n"
             "Ti rodilsya v den' osnovaniya\nmetropolitena (1935)!\n"
             "******************************\n"
-            "Vvedite  god\nvashego  rogdenia. 1990\n");
+            "Vvedite  god\nvashego  rogdenia.\n1990\n");
+}
+
+TEST(ReadInt, AnAnswerStartsBelowAPromptThatLeavesLessRoomThanAWholeDate) {
+  const std::string prompt = "Vvedite  den'  vashego rogdenia. ";  // 33 columns
+  struct Case {
+    Screen screen;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{.terminal = true, .columns = 80}, prompt + "15\n"},
+      {{.terminal = true, .columns = 43}, prompt + "15\n"},  // just room for 15.05.1990
+      {{.terminal = true, .columns = 42}, "Vvedite  den'  vashego rogdenia.\n15\n"},
+      {{.terminal = true, .columns = 20}, "Vvedite  den'\nvashego rogdenia.\n15\n"},
+      // The Windows console is on the next row already after one the prompt filled.
+      {{.terminal = true, .columns = 32, .wrapsAtEdge = true},
+       "Vvedite  den'  vashego rogdenia.15\n"},
+      {{.terminal = true, .columns = 33, .wrapsAtEdge = true},
+       "Vvedite  den'  vashego rogdenia.\n15\n"},
+  };
+  for (const Case& c : cases) {
+    TestConsole t("15 5", c.screen);
+    t.in.waitingFrom(0);  // from a pipe, so that the console shows the answer itself
+    t.console.write(prompt);
+    std::int32_t day = 0;
+    EXPECT_EQ(t.console.readInt(day), ReadResult::kNumber);
+    EXPECT_EQ(t.output(), c.shown) << c.screen.columns;
+  }
+  // The input's end at such a prompt leaves the cursor on the row below, one line end on.
+  TestConsole t("", Screen{.terminal = true, .columns = 38});
+  t.console.write(prompt);
+  std::int32_t day = 0;
+  EXPECT_EQ(t.console.readInt(day), ReadResult::kEnded);
+  t.console.endLine();
+  EXPECT_EQ(t.output(), "Vvedite  den'  vashego rogdenia.\n");
+}
+
+// Input typed at a terminal whose reader is stopped (Ctrl+Z) and brought back (fg) at the
+// first wait for an answer's start, before anything is typed.
+class StoppedAtFirstWait final : public ByteSource {
+ public:
+  explicit StoppedAtFirstWait(std::string text) : text_(std::move(text)) {}
+
+  int peek() override {
+    if (listener_ != nullptr && !stopped_) {
+      stopped_ = true;
+      listener_->resumed();
+    }
+    return next_ < text_.size() ? static_cast<unsigned char>(text_[next_]) : kEnd;
+  }
+  void take() override { ++next_; }
+  bool failed() const override { return false; }
+  void setResumeListener(ResumeListener* listener) override { listener_ = listener; }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  ResumeListener* listener_ = nullptr;
+  bool stopped_ = false;
+};
+
+TEST(ReadInt, ThePromptAgainAfterAStopIsLaidOutFromALineStart) {
+  // The shell's lines after `fg` leave the cursor at a line's start: the prompt is laid out
+  // from there, not after the prompt the stop interrupted.
+  const std::string prompt = "Vvedite  den'  vashego rogdenia. ";
+  struct Case {
+    int columns;
+    std::string shown;  // the prompt as laid out, before and after the stop alike
+  };
+  const Case cases[] = {
+      {80, prompt},
+      {60, prompt},
+      {40, "Vvedite  den'  vashego rogdenia.\n"},  // its answer below it
+      {20, "Vvedite  den'\nvashego rogdenia.\n"},
+  };
+  for (const Case& c : cases) {
+    StoppedAtFirstWait in("15\n");
+    StringSink out;
+    ScriptedKeys keys;
+    Console console(in, out, keys, Screen{.terminal = true, .columns = c.columns});
+    console.write(prompt);
+    std::int32_t day = 0;
+    EXPECT_EQ(console.readInt(day), ReadResult::kNumber);
+    EXPECT_EQ(day, 15);
+    EXPECT_EQ(out.text(), c.shown + c.shown) << c.columns;
+  }
 }
 
 // An answer typed ahead is shown as the terminal would have echoed it: its own bytes in
@@ -289,7 +390,7 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
        "M-^[2J\xd6M-^@M-^_\xa0"},
   };
   for (const Case& c : cases) {
-    Screen screen{true, 80, false};
+    Screen screen{.terminal = true, .columns = 80};
     screen.charset = c.charset;
     TestConsole t(std::string(c.input) + " 5", screen);
     t.in.waitingFrom(0);
@@ -302,7 +403,7 @@ TEST(ReadInt, AWaitingAnswerIsShownInTheTerminalsCharacterSet) {
 TEST(ReadInt, ASeparatorHeldBackIsAnAnswerWaiting) {
   // "15." typed at the first prompt: the '.' has been taken from the input and waits in
   // the console, so the next prompt shows it, though the input has nothing waiting.
-  TestConsole t("15.", Screen{true, 80, false});
+  TestConsole t("15.", Screen{.terminal = true, .columns = 80});
   std::int32_t value = 0;
   EXPECT_EQ(t.console.readInt(value, "."), ReadResult::kNumber);
   EXPECT_EQ(t.output(), "");

@@ -45,17 +45,18 @@ static_assert(allRowsFit(), "every banner row fills one 80-column line");
 
 void printBanner(Console& console) {
   const Screen& screen = console.screen();
+  const int columns = console.columns();
   // On a narrower terminal a full row would wrap into noise; cut to the width, the rows
   // keep the picture's left part whole, one row a line.
-  const std::size_t width = screen.terminal && screen.columns > 0 && screen.columns < kBannerWidth
-                                ? static_cast<std::size_t>(screen.columns)
+  const std::size_t width = columns > 0 && columns < kBannerWidth
+                                ? static_cast<std::size_t>(columns)
                                 : std::size_t{kBannerWidth};
   // A terminal gets a line end after every row, so that one that reflows its text on a
   // resize keeps the rows apart; at the edge of an xterm-type screen the line end only
   // moves on. The Windows console is already on the next line after a row that fills
   // it, so there rows that fill its width go back to back, as into a file or a pipe.
   const bool breakRows =
-      screen.terminal && !(screen.wrapsAtEdge && screen.columns == static_cast<int>(width));
+      screen.terminal && !(screen.wrapsAtEdge && columns == static_cast<int>(width));
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     console.writeFitted(kRows[i].substr(0, width));
     if (breakRows && i + 1 < kRows.size()) console.endLine();

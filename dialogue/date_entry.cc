@@ -11,21 +11,26 @@ namespace teller {
 namespace {
 
 // The blanks inside the prompts line their ends up, so the three answers stand one under
-// another; the Cyrillic words are shorter, and its blanks line up its own prompts.
-constexpr Text kDayPrompt = {"Vvedite  den'  vashego rogdenia. ",
-                             "Введите  день вашего рождения. "};
+// another; the Cyrillic words are shorter, and its blanks line up its own prompts. The
+// English ones are as wide as the Latin, whose width the answers' room is reckoned from.
+constexpr Text kDayPrompt = {"Vvedite  den'  vashego rogdenia. ", "Введите  день вашего рождения. ",
+                             "Type in the  day  of your birth. "};
 constexpr Text kMonthPrompt = {"Vvedite mesyaz vashego rogdenia. ",
-                               "Введите месяц вашего рождения. "};
+                               "Введите месяц вашего рождения. ",
+                               "Type in the month of your birth. "};
 constexpr Text kYearPrompt = {"Vvedite  god  vashego  rogdenia. ",
-                              "Введите  год  вашего рождения. "};
+                              "Введите  год  вашего рождения. ",
+                              "Type in the  year of your birth. "};
 
 constexpr bool linedUp(Edition edition) {
   const std::size_t width = utf8::screenWidth(kMonthPrompt.in(edition));
   return utf8::screenWidth(kDayPrompt.in(edition)) == width &&
          utf8::screenWidth(kYearPrompt.in(edition)) == width;
 }
-static_assert(linedUp(Edition::kLatin) && linedUp(Edition::kCyrillic));
-static_assert(kMonthPrompt.in(Edition::kLatin).size() == kPromptWidth);
+static_assert(linedUp(Edition::kLatin) && linedUp(Edition::kCyrillic) &&
+              linedUp(Edition::kEnglish));
+static_assert(kMonthPrompt.in(Edition::kLatin).size() == kPromptWidth &&
+              kMonthPrompt.in(Edition::kEnglish).size() == kPromptWidth);
 
 // What a word without digits stands for: below every day, month and year range, so each
 // answer breaks its own rule (a nonsense year passes "not born yet" and fails the range).

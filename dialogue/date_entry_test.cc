@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
+#include "tests/support/test_console.h"
+#include "tests/support/texts.h"
 
 namespace teller {
 namespace {
 
-const std::string kDay = "Vvedite  den'  vashego rogdenia. ";
-const std::string kMonth = "Vvedite mesyaz vashego rogdenia. ";
-const std::string kYear = "Vvedite  god  vashego  rogdenia. ";
-const std::string kPrompts = kDay + kMonth + kYear;
-const std::string kScroll(kScrollLines, '\n');
-
-const std::string kBadDay = "Poshel v gopu! Takogo ne bivaet!";
-const std::string kBadMonth = "Idi na hren! Nakolot' hochesh?";
-const std::string kUnborn = "Ti eshe ne rodilsya. Poshel von!";
-const std::string kTooOld = "Stol'ko ne givut!";
-const std::string kShortMonth = "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!";
-const std::string kFebruary = "Pridurok! V fevrale net stol'ko dney!";
+using texts::kBadDay;
+using texts::kBadMonth;
+using texts::kDay;
+using texts::kFebruary;
+using texts::kMonth;
+using texts::kPrompts;
+using texts::kScroll;
+using texts::kShortMonth;
+using texts::kTooOld;
+using texts::kUnborn;
+using texts::kYear;
 
 struct EntryCase {
   const char* input;
@@ -59,19 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, DateEntryTest,
     ::testing::Values(
         EntryCase{"15\n5\n1990\n", {}, BirthDate{15, 5, 1990}},
-        EntryCase{"31 4 1990 30 4 1990", {kShortMonth}, BirthDate{30, 4, 1990}},
-        EntryCase{"31 6 90 31 9 90 31 11 90 31 12 90",
-                  {kShortMonth, kShortMonth, kShortMonth},
-                  BirthDate{31, 12, 90}},
-        EntryCase{"30 2 1990 29 2 1990", {kFebruary}, BirthDate{29, 2, 1990}},
-        EntryCase{"29 2 2001", {}, BirthDate{29, 2, 2001}},  // no leap-year rule
+        // Each scolding asks again, until a possible date (the rules themselves are the
+        // date rules' own tests).
         EntryCase{"32 13 3000 0 5 1990 1 1 1920", {kBadDay, kBadDay}, BirthDate{1, 1, 1920}},
-        EntryCase{"15 0 1990 15 13 -5 31 12 99", {kBadMonth, kBadMonth}, BirthDate{31, 12, 99}},
-        EntryCase{"15 5 2007 15 5 2006", {kUnborn}, BirthDate{15, 5, 2006}},
-        EntryCase{"15 5 1919 15 5 19 15 5 7 15 5 -1 15 5 150 15 5 6",
-                  {kTooOld, kTooOld, kTooOld, kTooOld, kTooOld},
-                  BirthDate{15, 5, 6}},
-        EntryCase{"1 1 20 1 1 0", {}, BirthDate{1, 1, 20}},
+        EntryCase{"15 0 1990 15 5 2007 15 5 19 31 4 90 30 2 1990 29 2 2001",
+                  {kBadMonth, kUnborn, kTooOld, kShortMonth, kFebruary},
+                  BirthDate{29, 2, 2001}},
         // Numbers beyond 32 bits are clamped and break their rule.
         EntryCase{"99999999999 -99999999999 5 5 5 99999999999 1 1 1999",
                   {kBadDay, kUnborn},
@@ -109,7 +102,7 @@ TEST(DateEntry, AnswersAlreadyWaitingShowAfterTheirPromptsOnATerminal) {
       {"x\x1b\x7f -5", 0, kDay + "x^[^?\n" + kMonth + "-5\n" + kYear},
   };
   for (const Case& c : cases) {
-    TestConsole t(c.input, Screen{true, 80, false});
+    TestConsole t(c.input, Screen{.terminal = true, .columns = 80});
     t.in.waitingFrom(c.waitingFrom);
     askBirthDate(t.console);
     EXPECT_EQ(t.output(), c.output) << c.input;

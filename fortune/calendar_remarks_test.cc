@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/test_console.h"
+#include "tests/support/test_console.h"
 
 namespace teller {
 namespace {

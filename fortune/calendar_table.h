@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "text/text.h"
@@ -21,8 +22,13 @@ struct YearRemark {
   std::array<Text, 3> texts;  ///< printed in order; empty ones are skipped
 };
 
+/// How many rows each table has, stated here alone: the definitions take their sizes
+/// from these, and a row too few would be left empty, which the tables' checks refuse.
+constexpr std::size_t kDateRemarkRows = 150;
+constexpr std::size_t kYearRemarkRows = 7;
+
 /// Printed in this order; a date may have several rows, and a few stand out of day order.
-extern const std::array<DateRemark, 150> kDateRemarks;
-extern const std::array<YearRemark, 7> kYearRemarks;
+extern const std::array<DateRemark, kDateRemarkRows> kDateRemarks;
+extern const std::array<YearRemark, kYearRemarkRows> kYearRemarks;
 
 }  // namespace teller

@@ -38,15 +38,23 @@ struct DateRule {
 
 // Checked in this order; only the first broken rule is answered.
 constexpr std::array<DateRule, 6> kDateRules = {{
-    {dayInRange, {"Poshel v gopu! Takogo ne bivaet!", "Пошел в жопу! Такого не бывает!"}},
-    {monthInRange, {"Idi na hren! Nakolot' hochesh?", "Иди на хрен! Наколоть хочешь?"}},
-    {bornAlready, {"Ti eshe ne rodilsya. Poshel von!", "Ты еще не родился. Пошел вон!"}},
-    {yearPlausible, {"Stol'ko ne givut!", "Столько не живут!"}},
+    {dayInRange,
+     {"Poshel v gopu! Takogo ne bivaet!", "Пошел в жопу! Такого не бывает!",
+      "Up your ass! There's no such day!"}},
+    {monthInRange,
+     {"Idi na hren! Nakolot' hochesh?", "Иди на хрен! Наколоть хочешь?",
+      "Screw you! Trying to con me?"}},
+    {bornAlready,
+     {"Ti eshe ne rodilsya. Poshel von!", "Ты еще не родился. Пошел вон!",
+      "You aren't even born yet. Get lost!"}},
+    {yearPlausible, {"Stol'ko ne givut!", "Столько не живут!", "Nobody lives that long!"}},
     {fitsShortMonth,
      {"Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!",
-      "Идиот! В этом месяце нет столько дней! Вводи заново!"}},
+      "Идиот! В этом месяце нет столько дней! Вводи заново!",
+      "Idiot! This month hasn't got that many days! Try again!"}},
     {fitsFebruary,
-     {"Pridurok! V fevrale net stol'ko dney!", "Придурок! В феврале нет столько дней!"}},
+     {"Pridurok! V fevrale net stol'ko dney!", "Придурок! В феврале нет столько дней!",
+      "Moron! February hasn't got that many days!"}},
 }};
 
 }  // namespace

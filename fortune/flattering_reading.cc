@@ -9,16 +9,22 @@ namespace teller {
 namespace {
 
 constexpr std::array<Text, 8> kFlatteringReading = {{
-    {"Sami vi scitaete, chto vi skromnyaga", "Сами вы считаете, что вы скромняга"},
-    {"Na rabote ili uchebe dumaut, chto vi botanik", "На работе или учебе думают, что вы ботаник"},
-    {"Doma vas schitaut umnichkoi", "Дома вас считают умничкой"},
+    {"Sami vi scitaete, chto vi skromnyaga", "Сами вы считаете, что вы скромняга",
+     "You think you're the modest type"},
+    {"Na rabote ili uchebe dumaut, chto vi botanik", "На работе или учебе думают, что вы ботаник",
+     "At work or school they think you're a nerd"},
+    {"Doma vas schitaut umnichkoi", "Дома вас считают умничкой",
+     "At home they take you for a smarty"},
     {"Vash lubimii chelovek dumaet o vas, kak o genie",
-     "Ваш любимый человек думает о вас как о гении"},
-    {"Vasha nazional'nost' - Russkii", "Ваша национальность - русский"},
-    {"Vasha Kompania - Korvaldes Zazuvizuzida", "Ваша компания - Корвалдес Зазувизузида"},
-    {"Uroven' vashei udachi - 100%", "Уровень вашей удачи - 100%"},
+     "Ваш любимый человек думает о вас как о гении", "Your sweetheart thinks of you as a genius"},
+    {"Vasha nazional'nost' - Russkii", "Ваша национальность — русский",
+     "Your nationality: Russian"},
+    {"Vasha Kompania - Korvaldes Zazuvizuzida", "Ваша компания — Корвалдес Зазувизузида",
+     "Your company: Korvaldes Zazuvizuzida"},
+    {"Uroven' vashei udachi - 100%", "Уровень вашей удачи — 100%.", "Your luck rating: 100%."},
     {"Vi samii udachlivii!                            ",
-     "Вы самый удачливый!                             "},
+     "Вы самый удачливый!                             ",
+     "You're the luckiest of all!                     "},
 }};
 
 constexpr bool everyLineSpelledAlike() {

@@ -20,288 +20,322 @@ constexpr EpithetRow credit(Text self, Text workAndHome, Text beloved) {
 // Cyrillic spelling of a padded cell is padded to the same width on the screen. The
 // beloved line's opening ends in "kak o " in Latin but in "как " in Cyrillic, where the
 // preposition's form depends on the word after it, so each Cyrillic beloved cell carries it.
-constexpr std::array<EpithetRow, 105> kEpithets = {{
-    epithet({"lignik-durachok", "лыжник-дурачок"}, {"lignikom-durachokom", "лыжником-дурачком"},
-            {"lignike-durachke", "о лыжнике-дурачке"}),  // 2
-    epithet({"alkogolik", "алкоголик"}, {"alkogolikom", "алкоголиком"},
-            {"alkogolike", "об алкоголике"}),  // 3
-    epithet({"bolvan   ", "болван   "}, {"bolvanom   ", "болваном   "},
-            {"bolvane   ", "о болване   "}),  // 4
-    epithet({"coldun   ", "колдун   "}, {"coldunom   ", "колдуном   "},
-            {"coldune   ", "о колдуне   "}),  // 5
-    epithet({"balbes   ", "балбес   "}, {"balbesom   ", "балбесом   "},
-            {"balbese   ", "о балбесе   "}),  // 6
-    epithet({"psih     ", "псих     "}, {"psihom     ", "психом     "},
-            {"psihe     ", "о психе     "}),  // 7
-    epithet({"kakashka ", "какашка  "}, {"kakashkoi  ", "какашкой   "},
-            {"kakashke  ", "о какашке   "}),  // 8
-    epithet({"umnichka ", "умничка  "}, {"umnichkoi  ", "умничкой   "},
-            {"umnichke  ", "об умничке   "}),  // 9
-    epithet({"chudak   ", "чудак    "}, {"chudakom   ", "чудаком    "},
-            {"chudake   ", "о чудаке    "}),  // 10
-    epithet({"krasavez ", "красавец "}, {"krasavzem ", "красавцем "},
-            {"krasavze", "о красавце"}),  // 11
-    epithet({"samii glavnii", "самый главный"}, {"samim glavnim", "самым главным"},
-            {"samom glavnom", "о самом главном"}),  // 12
-    epithet({"kozel    ", "козел    "}, {"kozlom    ", "козлом    "},
-            {"kozle    ", "о козле    "}),  // 13
-    epithet({"lamer    ", "ламер    "}, {"lamerom   ", "ламером   "},
-            {"lamere   ", "о ламере   "}),  // 14
-    epithet({"oboltus  ", "оболтус  "}, {"oboltusom  ", "оболтусом  "},
-            {"oboltuse  ", "об оболтусе  "}),  // 15
-    epithet({"narkoman ", "наркоман "}, {"narkomanom", "наркоманом"},
-            {"narkomane", "о наркомане"}),  // 16
-    epithet({"neryaha  ", "неряха   "}, {"neryahoi   ", "неряхой    "},
-            {"neryahe   ", "о неряхе    "}),  // 17
-    epithet({"pigon    ", "пижон    "}, {"pigonom    ", "пижоном    "},
-            {"pigone    ", "о пижоне    "}),  // 18
-    epithet({"pridurok ", "придурок "}, {"pridurokom", "придурком"},
-            {"pridurke ", "о придурке "}),  // 19
-    epithet({"razmanday", "размандяй"}, {"razmandyaem", "размандяем"},
-            {"razmandaye", "о размандяе"}),  // 20
-    epithet({"sosunok  ", "сосунок  "}, {"sosunkom  ", "сосунком  "},
-            {"sosunke  ", "о сосунке  "}),  // 21
-    epithet({"lubimez tolpi", "любимец толпы"}, {"lubimezei tolpi", "любимцем толпы"},
-            {"lubimeze tolpi", "о любимце толпы"}),  // 22
-    epithet({"tupoi valenok", "тупой валенок"}, {"tupim valenkom", "тупым валенком"},
-            {"tupom valenke", "о тупом валенке"}),  // 23
-    epithet({"vonuchka ", "вонючка  "}, {"vonuchkoi ", "вонючкой  "},
-            {"vonuchke  ", "о вонючке   "}),  // 24
-    epithet({"durak nabitii", "дурак набитый"}, {"durakom nabitim", "дураком набитым"},
-            {"durake nabitom", "о дураке набитом"}),  // 25
-    epithet({"balda    ", "балда    "}, {"baldoi     ", "балдой     "},
-            {"balde     ", "о балде     "}),  // 26
-    epithet({"yrod     ", "урод     "}, {"yrodom     ", "уродом     "},
-            {"yrode     ", "об уроде     "}),  // 27
-    epithet({"zanuda   ", "зануда   "}, {"zanudoi    ", "занудой    "},
-            {"zanude    ", "о зануде    "}),  // 28
-    epithet({"kozlodoi ", "козлодой "}, {"kozlodoem  ", "козлодоем  "},
-            {"kozlodoe  ", "о козлодое  "}),  // 29
-    epithet({"otrubok  ", "отрубок  "}, {"otrubkom   ", "отрубком   "},
-            {"otrubke   ", "об отрубке   "}),  // 30
-    epithet({"baklan   ", "баклан   "}, {"baklanom   ", "бакланом   "},
-            {"baklane   ", "о баклане   "}),  // 31
-    epithet({"porosenok", "поросенок"}, {"porosenokom", "поросенком"},
-            {"porosenoke", "о поросенке"}),  // 32
-    epithet({"dyatel   ", "дятел    "}, {"dyatlom    ", "дятлом     "},
-            {"dyatle    ", "о дятле     "}),  // 33
-    epithet({"baran    ", "баран    "}, {"baranom    ", "бараном    "},
-            {"barane    ", "о баране    "}),  // 34
-    epithet({"fokusnik ", "фокусник "}, {"fokusnikom ", "фокусником "},
-            {"fokusnike ", "о фокуснике "}),  // 35
-    epithet({"gorshok  ", "горшок   "}, {"gorshkom   ", "горшком    "},
-            {"gorshke   ", "о горшке    "}),  // 36
-    epithet({"pupsik   ", "пупсик   "}, {"pupsikom   ", "пупсиком   "},
-            {"pupsike   ", "о пупсике   "}),  // 37
-    epithet({"induk    ", "индюк    "}, {"indukom    ", "индюком    "},
-            {"induke    ", "об индюке    "}),  // 38
-    epithet({"botanik  ", "ботаник  "}, {"botanikom  ", "ботаником  "},
-            {"botanike  ", "о ботанике  "}),  // 39
-    epithet({"genii    ", "гений    "}, {"geniem     ", "гением     "},
-            {"genie     ", "о гении     "}),  // 40
-    epithet({"lunatik  ", "лунатик  "}, {"lunatikom  ", "лунатиком  "},
-            {"lunatike  ", "о лунатике  "}),  // 41
-    epithet({"trus     ", "трус     "}, {"trusom     ", "трусом     "},
-            {"truse     ", "о трусе     "}),  // 42
-    epithet({"nudist   ", "нудист   "}, {"nudistom   ", "нудистом   "},
-            {"nudiste   ", "о нудисте   "}),  // 43
-    epithet({"obormot  ", "обормот  "}, {"obormotom  ", "обормотом  "},
-            {"obormote  ", "об обормоте  "}),  // 44
-    epithet({"svin'a   ", "свинья   "}, {"svin'ei    ", "свиньей    "},
-            {"svin'e   ", "о свинье   "}),  // 45
-    epithet({"gertva obborta", "жертва аборта"}, {"jertvoi obborta", "жертвой аборта"},
-            {"jertve obborta", "о жертве аборта"}),  // 46
-    epithet({"pofigist ", "пофигист "}, {"pofigistom ", "пофигистом "},
-            {"pofigiste ", "о пофигисте "}),  // 47
-    epithet({"umneishii chelovek v mire", "умнейший человек в мире"},
-            {"umneishim chelovekom v mire", "умнейшим человеком в мире"},
-            {"umneishem cheloveke v mire", "об умнейшем человеке в мире"}),  // 48
-    epithet({"tugodum  ", "тугодум  "}, {"tugodumom  ", "тугодумом  "},
-            {"tugodume  ", "о тугодуме  "}),  // 49
-    epithet({"chmo podval'noe", "чмо подвальное"}, {"chmom podval'nim", "чмом подвальным"},
-            {"chmo podval'nom", "о чмо подвальном"}),  // 50
-    epithet({"vandal   ", "вандал   "}, {"vandalom   ", "вандалом   "},
-            {"vandale   ", "о вандале   "}),  // 51
-    epithet({"welikan  ", "великан  "}, {"welikanom  ", "великаном  "},
-            {"welikane  ", "о великане  "}),  // 52
-    epithet({"shalopai ", "шалопай  "}, {"shalopaem  ", "шалопаем   "},
-            {"shalopae  ", "о шалопае   "}),  // 53
-    epithet({"udachlivii", "удачливый"}, {"udachlivim ", "удачливым  "},
-            {"udachlivom", "об удачливом"}),  // 54
-    epithet({"liliput  ", "лилипут  "}, {"liliputom  ", "лилипутом  "},
-            {"lilipute  ", "о лилипуте  "}),  // 55
-    epithet({"nedotepa ", "недотепа "}, {"nedotepoi  ", "недотепой  "},
-            {"nedotepe  ", "о недотепе  "}),  // 56
-    epithet({"modnik   ", "модник   "}, {"modnikom   ", "модником   "},
-            {"modnike   ", "о моднике   "}),  // 57
-    epithet({"shesterka", "шестерка"}, {"shesterkoi ", "шестеркой  "},
-            {"shesterke ", "о шестерке  "}),  // 58
-    epithet({"maniak   ", "маньяк   "}, {"maniakom   ", "маньяком   "},
-            {"maniake   ", "о маньяке   "}),  // 59
-    epithet({"lopuh    ", "лопух    "}, {"lopuhom    ", "лопухом    "},
-            {"lopuhe    ", "о лопухе    "}),  // 60
-    epithet({"otlichnik", "отличник"}, {"otlichnikom", "отличником"},
-            {"otlichnike", "об отличнике"}),  // 61
-    epithet({"lentyai  ", "лентяй   "}, {"lentyaem   ", "лентяем    "},
-            {"lentyae   ", "о лентяе    "}),  // 62
-    epithet({"krasavez ", "красавец "}, {"krasavzem  ", "красавцем  "},
-            {"krasavze  ", "о красавце  "}),  // 63
-    epithet({"skotina  ", "скотина  "}, {"skotinoi   ", "скотиной   "},
-            {"skotine   ", "о скотине   "}),  // 64
-    epithet({"erunda   ", "ерунда   "}, {"erundoi    ", "ерундой    "},
-            {"erunde    ", "о ерунде    "}),  // 65
-    epithet({"durak beznadegnii", "дурак безнадежный"},
-            {"durakom beznadegnim", "дураком безнадежным"},
-            {"durake beznadegnom", "о дураке безнадежном"}),  // 66
-    epithet({"loh      ", "лох      "}, {"lohom      ", "лохом      "},
-            {"lohe      ", "о лохе      "}),  // 67
-    epithet({"naglez   ", "наглец   "}, {"naglezom   ", "наглецом   "},
-            {"nagleze   ", "о наглеце   "}),  // 68
-    epithet({"bogach   ", "богач    "}, {"bogachom   ", "богачом    "},
-            {"bogache   ", "о богаче    "}),  // 69
-    epithet({"tvar'    ", "тварь    "}, {"tvar'u     ", "тварью     "},
-            {"tvar'e    ", "о твари     "}),  // 70
-    epithet({"kastrat  ", "кастрат  "}, {"kastratom  ", "кастратом  "},
-            {"kastrate  ", "о кастрате  "}),  // 71
-    epithet({"transsvistit", "трансвестит"}, {"transsvistitom", "трансвеститом"},
-            {"transsvistite", "о трансвестите"}),  // 72
-    epithet({"hlam     ", "хлам     "}, {"hlamom     ", "хламом     "},
-            {"hlame     ", "о хламе     "}),  // 73
-    epithet({"genial'nii chelovek", "гениальный человек"},
-            {"genial'nim chelovekom", "гениальным человеком"},
-            {"genial'nom cheloveke", "о гениальном человеке"}),  // 74
-    epithet({"otbros obshestva", "отброс общества"}, {"otbrosom obshestva", "отбросом общества"},
-            {"otbrose obshestva", "об отбросе общества"}),  // 75
-    epithet({"tolstyak ", "толстяк  "}, {"tolstyakom ", "толстяком  "},
-            {"tolstyake ", "о толстяке  "}),  // 76
-    epithet({"ubi'za   ", "убийца   "}, {"ubi'zei    ", "убийцей    "},
-            {"ubi'ze    ", "об убийце    "}),  // 77
-    epithet({"obgora   ", "обжора   "}, {"obgoroi    ", "обжорой    "},
-            {"obgore    ", "об обжоре    "}),  // 78
-    epithet({"idiot    ", "идиот    "}, {"idiotom    ", "идиотом    "},
-            {"idiote    ", "об идиоте    "}),  // 79
-    epithet({"karapuz  ", "карапуз  "}, {"karapuzom  ", "карапузом  "},
-            {"karapuze  ", "о карапузе  "}),  // 80
-    epithet({"dryn'    ", "дрянь    "}, {"dryn'u     ", "дрянью     "},
-            {"dryn'e    ", "о дряни     "}),  // 81
-    epithet({"koketka  ", "кокетка  "}, {"koketkoi   ", "кокеткой   "},
-            {"kokette   ", "о кокетке   "}),  // 82
-    epithet({"gulena   ", "гулена   "}, {"gulenoi    ", "гуленой    "},
-            {"gulene    ", "о гулене    "}),  // 83
-    epithet({"babnik   ", "бабник   "}, {"babnikom   ", "бабником   "},
-            {"babnike   ", "о бабнике   "}),  // 84
-    epithet({"lovelas  ", "ловелас  "}, {"lovelasom  ", "ловеласом  "},
-            {"lovelase  ", "о ловеласе  "}),  // 85
-    epithet({"soplyak  ", "сопляк   "}, {"soplyakom  ", "сопляком   "},
-            {"soplyake  ", "о сопляке   "}),  // 86
-    epithet({"umnichka ", "умничка  "}, {"umnichkoi  ", "умничкой   "},
-            {"umnichke  ", "об умничке   "}),  // 87
-    epithet({"razvratnik", "развратник"}, {"razvratnikom", "развратником"},
-            {"razvratnike", "о развратнике"}),  // 88
-    epithet({"slabak   ", "слабак   "}, {"slabakom   ", "слабаком   "},
-            {"slabake   ", "о слабаке   "}),  // 89
-    epithet({"hilyak   ", "хиляк    "}, {"hilyakom   ", "хиляком    "},
-            {"hilyak e  ", "о хиляке    "}),  // 90
-    epithet({"muzikant ", "музыкант "}, {"muzikantom ", "музыкантом "},
-            {"muzikante ", "о музыканте "}),  // 91
-    epithet({"sex-bomba", "секс-бомба"}, {"sex-bomboi ", "секс-бомбой"},
-            {"sex-bombe ", "о секс-бомбе"}),  // 92
-    epithet({"mosahist ", "мазохист "}, {"mosahistom ", "мазохистом "},
-            {"mosahiste ", "о мазохисте "}),  // 93
-    epithet({"sadist   ", "садист   "}, {"sadistom   ", "садистом   "},
-            {"sadiste   ", "о садисте   "}),  // 94
-    epithet({"tupiza   ", "тупица   "}, {"tupizei    ", "тупицей    "},
-            {"tupize    ", "о тупице    "}),  // 95
-    epithet({"gryaznulya", "грязнуля"}, {"gryaznulei ", "грязнулей  "},
-            {"gryaznule ", "о грязнуле  "}),  // 96
-    epithet({"baba     ", "баба     "}, {"baboi      ", "бабой      "},
-            {"babe      ", "о бабе      "}),  // 97
-    epithet({"starik   ", "старик   "}, {"starikom   ", "стариком   "},
-            {"starike   ", "о старике   "}),  // 98
-    epithet({"rebenok  ", "ребенок  "}, {"rebenkom   ", "ребенком   "},
-            {"rebenke   ", "о ребенке   "}),  // 99
-    epithet({"ostolop  ", "остолоп  "}, {"ostolopom  ", "остолопом  "},
-            {"ostolope  ", "об остолопе  "}),  // 100
-    epithet({"pevez   ", "певец   "}, {"pevzom    ", "певцом    "},
-            {"pevze    ", "о певце    "}),  // 101
-    epithet({"plohoi tanzor", "плохой танцор"}, {"plohim tanzorom", "плохим танцором"},
-            {"plohom tanzore", "о плохом танцоре"}),  // 102
-    epithet({"streptizer", "стриптизер"}, {"streptizerom", "стриптизером"},
-            {"streptizere", "о стриптизере"}),  // 103
-    credit({"... Korvaldes Divevudiziv", "... Корвалдес Дивевудизив"},
-           {".. Korvaldes Divevudiziv", "... Корвалдес Дивевудизив"},
-           {"... Korvaldese Divevudiziv", "о ... Корвалдесе Дивевудизив"}),  // 104
-    credit({"... Versia programmi 2.3", "... Версия программы 2.3"},
-           {".. Versia programmi 2.3 ", "... Версия программы 2.3"},
-           {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 "}),  // 105
+constexpr std::array<EpithetRow, kEpithetRows> kEpithets = {{
+    epithet({"lignik-durachok", "лыжник-дурачок", "a dumb skier"},
+            {"lignikom-durachokom", "лыжником-дурачком", "a dumb skier"},
+            {"lignike-durachke", "о лыжнике-дурачке", "a dumb skier"}),
+    epithet({"alkogolik", "алкоголик", "an alcoholic"},
+            {"alkogolikom", "алкоголиком", "an alcoholic"},
+            {"alkogolike", "об алкоголике", "an alcoholic"}),
+    epithet({"bolvan   ", "болван   ", "a dummy  "}, {"bolvanom   ", "болваном   ", "a dummy    "},
+            {"bolvane   ", "о болване   ", "a dummy   "}),
+    epithet({"coldun   ", "колдун   ", "a wizard "}, {"coldunom   ", "колдуном   ", "a wizard   "},
+            {"coldune   ", "о колдуне   ", "a wizard  "}),
+    epithet({"balbes   ", "балбес   ", "a nitwit "}, {"balbesom   ", "балбесом   ", "a nitwit   "},
+            {"balbese   ", "о балбесе   ", "a nitwit  "}),
+    epithet({"psih     ", "псих     ", "a psycho "}, {"psihom     ", "психом     ", "a psycho   "},
+            {"psihe     ", "о психе     ", "a psycho  "}),
+    epithet({"kakashka ", "какашка  ", "a turd   "}, {"kakashkoi  ", "какашкой   ", "a turd     "},
+            {"kakashke  ", "о какашке   ", "a turd    "}),
+    epithet({"umnichka ", "умничка  ", "a smarty "}, {"umnichkoi  ", "умничкой   ", "a smarty   "},
+            {"umnichke  ", "об умничке   ", "a smarty  "}),
+    epithet({"chudak   ", "чудак    ", "a weirdo "}, {"chudakom   ", "чудаком    ", "a weirdo   "},
+            {"chudake   ", "о чудаке    ", "a weirdo  "}),
+    epithet({"krasavez ", "красавец ", "a hunk   "}, {"krasavzem ", "красавцем ", "a hunk    "},
+            {"krasavze", "о красавце", "a hunk"}),
+    epithet({"samii glavnii", "самый главный", "the big cheese"},
+            {"samim glavnim", "самым главным", "the big cheese"},
+            {"samom glavnom", "о самом главном", "the big cheese"}),
+    epithet({"kozel    ", "козел    ", "a jerk   "}, {"kozlom    ", "козлом    ", "a jerk    "},
+            {"kozle    ", "о козле    ", "a jerk   "}),
+    epithet({"lamer    ", "ламер    ", "a lamer  "}, {"lamerom   ", "ламером   ", "a lamer   "},
+            {"lamere   ", "о ламере   ", "a lamer  "}),
+    epithet({"oboltus  ", "оболтус  ", "a lout   "}, {"oboltusom  ", "оболтусом  ", "a lout     "},
+            {"oboltuse  ", "об оболтусе  ", "a lout    "}),
+    epithet({"narkoman ", "наркоман ", "a junkie "}, {"narkomanom", "наркоманом", "a junkie"},
+            {"narkomane", "о наркомане", "a junkie"}),
+    epithet({"neryaha  ", "неряха   ", "a slob   "}, {"neryahoi   ", "неряхой    ", "a slob     "},
+            {"neryahe   ", "о неряхе    ", "a slob    "}),
+    epithet({"pigon    ", "пижон    ", "a poser  "}, {"pigonom    ", "пижоном    ", "a poser    "},
+            {"pigone    ", "о пижоне    ", "a poser   "}),
+    epithet({"pridurok ", "придурок ", "a moron  "}, {"pridurokom", "придурком", "a moron"},
+            {"pridurke ", "о придурке ", "a moron  "}),
+    epithet({"razmanday", "размандяй", "a screwup"}, {"razmandyaem", "размандяем", "a screwup"},
+            {"razmandaye", "о размандяе", "a screwup"}),
+    epithet({"sosunok  ", "сосунок  ", "a milksop"}, {"sosunkom  ", "сосунком  ", "a milksop "},
+            {"sosunke  ", "о сосунке  ", "a milksop"}),
+    epithet({"lubimez tolpi", "любимец толпы", "the darling of the crowd"},
+            {"lubimezei tolpi", "любимцем толпы", "the darling of the crowd"},
+            {"lubimeze tolpi", "о любимце толпы", "the darling of the crowd"}),
+    epithet({"tupoi valenok", "тупой валенок", "a dumb clodhopper"},
+            {"tupim valenkom", "тупым валенком", "a dumb clodhopper"},
+            {"tupom valenke", "о тупом валенке", "a dumb clodhopper"}),
+    epithet({"vonuchka ", "вонючка  ", "a stinker"}, {"vonuchkoi ", "вонючкой  ", "a stinker "},
+            {"vonuchke  ", "о вонючке   ", "a stinker "}),
+    epithet({"durak nabitii", "дурак набитый", "an utter fool"},
+            {"durakom nabitim", "дураком набитым", "an utter fool"},
+            {"durake nabitom", "о дураке набитом", "an utter fool"}),
+    epithet({"balda    ", "балда    ", "a dope   "}, {"baldoi     ", "балдой     ", "a dope     "},
+            {"balde     ", "о балде     ", "a dope    "}),
+    epithet({"yrod     ", "урод     ", "a freak  "}, {"yrodom     ", "уродом     ", "a freak    "},
+            {"yrode     ", "об уроде     ", "a freak   "}),
+    epithet({"zanuda   ", "зануда   ", "a bore   "}, {"zanudoi    ", "занудой    ", "a bore     "},
+            {"zanude    ", "о зануде    ", "a bore    "}),
+    epithet({"kozlodoi ", "козлодой ", "a yokel  "}, {"kozlodoem  ", "козлодоем  ", "a yokel    "},
+            {"kozlodoe  ", "о козлодое  ", "a yokel   "}),
+    epithet({"otrubok  ", "отрубок  ", "a chump  "}, {"otrubkom   ", "отрубком   ", "a chump    "},
+            {"otrubke   ", "об отрубке   ", "a chump   "}),
+    epithet({"baklan   ", "баклан   ", "a lowlife"}, {"baklanom   ", "бакланом   ", "a lowlife  "},
+            {"baklane   ", "о баклане   ", "a lowlife "}),
+    epithet({"porosenok", "поросенок", "a piglet"}, {"porosenokom", "поросенком", "a piglet"},
+            {"porosenoke", "о поросенке", "a piglet"}),
+    epithet({"dyatel   ", "дятел    ", "a dodo   "}, {"dyatlom    ", "дятлом     ", "a dodo     "},
+            {"dyatle    ", "о дятле     ", "a dodo    "}),
+    epithet({"baran    ", "баран    ", "a sheep  "}, {"baranom    ", "бараном    ", "a sheep    "},
+            {"barane    ", "о баране    ", "a sheep   "}),
+    epithet({"fokusnik ", "фокусник ", "a joker  "}, {"fokusnikom ", "фокусником ", "a joker    "},
+            {"fokusnike ", "о фокуснике ", "a joker   "}),
+    epithet({"gorshok  ", "горшок   ", "a potty  "}, {"gorshkom   ", "горшком    ", "a potty    "},
+            {"gorshke   ", "о горшке    ", "a potty   "}),
+    epithet({"pupsik   ", "пупсик   ", "a cutie  "}, {"pupsikom   ", "пупсиком   ", "a cutie    "},
+            {"pupsike   ", "о пупсике   ", "a cutie   "}),
+    epithet({"induk    ", "индюк    ", "a turkey "}, {"indukom    ", "индюком    ", "a turkey   "},
+            {"induke    ", "об индюке    ", "a turkey  "}),
+    epithet({"botanik  ", "ботаник  ", "a nerd   "}, {"botanikom  ", "ботаником  ", "a nerd     "},
+            {"botanike  ", "о ботанике  ", "a nerd    "}),
+    epithet({"genii    ", "гений    ", "a genius "}, {"geniem     ", "гением     ", "a genius   "},
+            {"genie     ", "о гении     ", "a genius  "}),
+    epithet({"lunatik  ", "лунатик  ", "a lunatic"}, {"lunatikom  ", "лунатиком  ", "a lunatic  "},
+            {"lunatike  ", "о лунатике  ", "a lunatic "}),
+    epithet({"trus     ", "трус     ", "a coward "}, {"trusom     ", "трусом     ", "a coward   "},
+            {"truse     ", "о трусе     ", "a coward  "}),
+    epithet({"nudist   ", "нудист   ", "a nudist "}, {"nudistom   ", "нудистом   ", "a nudist   "},
+            {"nudiste   ", "о нудисте   ", "a nudist  "}),
+    epithet({"obormot  ", "обормот  ", "a bum    "}, {"obormotom  ", "обормотом  ", "a bum      "},
+            {"obormote  ", "об обормоте  ", "a bum     "}),
+    epithet({"svin'a   ", "свинья   ", "a pig    "}, {"svin'ei    ", "свиньей    ", "a pig      "},
+            {"svin'e   ", "о свинье   ", "a pig    "}),
+    epithet({"gertva obborta", "жертва аборта", "a failed abortion"},
+            {"jertvoi obborta", "жертвой аборта", "a failed abortion"},
+            {"jertve obborta", "о жертве аборта", "a failed abortion"}),
+    epithet({"pofigist ", "пофигист ", "a slacker"}, {"pofigistom ", "пофигистом ", "a slacker  "},
+            {"pofigiste ", "о пофигисте ", "a slacker "}),
+    epithet({"umneishii chelovek v mire", "умнейший человек в мире",
+             "the smartest person in the world"},
+            {"umneishim chelovekom v mire", "умнейшим человеком в мире",
+             "the smartest person in the world"},
+            {"umneishem cheloveke v mire", "об умнейшем человеке в мире",
+             "the smartest person in the world"}),
+    epithet({"tugodum  ", "тугодум  ", "a dullard"}, {"tugodumom  ", "тугодумом  ", "a dullard  "},
+            {"tugodume  ", "о тугодуме  ", "a dullard "}),
+    epithet({"chmo podval'noe", "чмо подвальное", "a basement creep"},
+            {"chmom podval'nim", "чмом подвальным", "a basement creep"},
+            {"chmo podval'nom", "о чмо подвальном", "a basement creep"}),
+    epithet({"vandal   ", "вандал   ", "a vandal "}, {"vandalom   ", "вандалом   ", "a vandal   "},
+            {"vandale   ", "о вандале   ", "a vandal  "}),
+    epithet({"welikan  ", "великан  ", "a giant  "}, {"welikanom  ", "великаном  ", "a giant    "},
+            {"welikane  ", "о великане  ", "a giant   "}),
+    epithet({"shalopai ", "шалопай  ", "a rascal "}, {"shalopaem  ", "шалопаем   ", "a rascal   "},
+            {"shalopae  ", "о шалопае   ", "a rascal  "}),
+    epithet({"udachlivii", "удачливый", "a lucky dog"},
+            {"udachlivim ", "удачливым  ", "a lucky dog"},
+            {"udachlivom", "об удачливом", "a lucky dog"}),
+    epithet({"liliput  ", "лилипут  ", "a shrimp "}, {"liliputom  ", "лилипутом  ", "a shrimp   "},
+            {"lilipute  ", "о лилипуте  ", "a shrimp  "}),
+    epithet({"nedotepa ", "недотепа ", "a klutz  "}, {"nedotepoi  ", "недотепой  ", "a klutz    "},
+            {"nedotepe  ", "о недотепе  ", "a klutz   "}),
+    epithet({"modnik   ", "модник   ", "a dandy  "}, {"modnikom   ", "модником   ", "a dandy    "},
+            {"modnike   ", "о моднике   ", "a dandy   "}),
+    epithet({"shesterka", "шестерка", "a stooge"}, {"shesterkoi ", "шестеркой  ", "a stooge   "},
+            {"shesterke ", "о шестерке  ", "a stooge  "}),
+    epithet({"maniak   ", "маньяк   ", "a maniac "}, {"maniakom   ", "маньяком   ", "a maniac   "},
+            {"maniake   ", "о маньяке   ", "a maniac  "}),
+    epithet({"lopuh    ", "лопух    ", "a sap    "}, {"lopuhom    ", "лопухом    ", "a sap      "},
+            {"lopuhe    ", "о лопухе    ", "a sap     "}),
+    epithet({"otlichnik", "отличник", "a teacher's pet"},
+            {"otlichnikom", "отличником", "a teacher's pet"},
+            {"otlichnike", "об отличнике", "a teacher's pet"}),
+    epithet({"lentyai  ", "лентяй   ", "a sloth  "}, {"lentyaem   ", "лентяем    ", "a sloth    "},
+            {"lentyae   ", "о лентяе    ", "a sloth   "}),
+    epithet({"krasavez ", "красавец ", "a looker "}, {"krasavzem  ", "красавцем  ", "a looker   "},
+            {"krasavze  ", "о красавце  ", "a looker  "}),
+    epithet({"skotina  ", "скотина  ", "a brute  "}, {"skotinoi   ", "скотиной   ", "a brute    "},
+            {"skotine   ", "о скотине   ", "a brute   "}),
+    epithet({"erunda   ", "ерунда   ", "a nobody "}, {"erundoi    ", "ерундой    ", "a nobody   "},
+            {"erunde    ", "о ерунде    ", "a nobody  "}),
+    epithet({"durak beznadegnii", "дурак безнадежный", "a hopeless fool"},
+            {"durakom beznadegnim", "дураком безнадежным", "a hopeless fool"},
+            {"durake beznadegnom", "о дураке безнадежном", "a hopeless fool"}),
+    epithet({"loh      ", "лох      ", "a sucker "}, {"lohom      ", "лохом      ", "a sucker   "},
+            {"lohe      ", "о лохе      ", "a sucker  "}),
+    epithet({"naglez   ", "наглец   ", "a brat   "}, {"naglezom   ", "наглецом   ", "a brat     "},
+            {"nagleze   ", "о наглеце   ", "a brat    "}),
+    epithet({"bogach   ", "богач    ", "a fat cat"}, {"bogachom   ", "богачом    ", "a fat cat  "},
+            {"bogache   ", "о богаче    ", "a fat cat "}),
+    epithet({"tvar'    ", "тварь    ", "a scumbag"}, {"tvar'u     ", "тварью     ", "a scumbag  "},
+            {"tvar'e    ", "о твари     ", "a scumbag "}),
+    epithet({"kastrat  ", "кастрат  ", "a eunuch "}, {"kastratom  ", "кастратом  ", "a eunuch   "},
+            {"kastrate  ", "о кастрате  ", "a eunuch  "}),
+    epithet({"transsvistit", "трансвестит", "a clotheshorse"},
+            {"transsvistitom", "трансвеститом", "a clotheshorse"},
+            {"transsvistite", "о трансвестите", "a clotheshorse"}),
+    epithet({"hlam     ", "хлам     ", "a wreck  "}, {"hlamom     ", "хламом     ", "a wreck    "},
+            {"hlame     ", "о хламе     ", "a wreck   "}),
+    epithet({"genial'nii chelovek", "гениальный человек", "a brilliant person"},
+            {"genial'nim chelovekom", "гениальным человеком", "a brilliant person"},
+            {"genial'nom cheloveke", "о гениальном человеке", "a brilliant person"}),
+    epithet({"otbros obshestva", "отброс общества", "the dregs of society"},
+            {"otbrosom obshestva", "отбросом общества", "the dregs of society"},
+            {"otbrose obshestva", "об отбросе общества", "the dregs of society"}),
+    epithet({"tolstyak ", "толстяк  ", "a fatso  "}, {"tolstyakom ", "толстяком  ", "a fatso    "},
+            {"tolstyake ", "о толстяке  ", "a fatso   "}),
+    epithet({"ubi'za   ", "убийца   ", "a killer "}, {"ubi'zei    ", "убийцей    ", "a killer   "},
+            {"ubi'ze    ", "об убийце    ", "a killer  "}),
+    epithet({"obgora   ", "обжора   ", "a glutton"}, {"obgoroi    ", "обжорой    ", "a glutton  "},
+            {"obgore    ", "об обжоре    ", "a glutton "}),
+    epithet({"idiot    ", "идиот    ", "an idiot "}, {"idiotom    ", "идиотом    ", "an idiot   "},
+            {"idiote    ", "об идиоте    ", "an idiot  "}),
+    epithet({"karapuz  ", "карапуз  ", "a toddler"}, {"karapuzom  ", "карапузом  ", "a toddler  "},
+            {"karapuze  ", "о карапузе  ", "a toddler "}),
+    epithet({"dryn'    ", "дрянь    ", "a louse  "}, {"dryn'u     ", "дрянью     ", "a louse    "},
+            {"dryn'e    ", "о дряни     ", "a louse   "}),
+    epithet({"koketka  ", "кокетка  ", "a flirt  "}, {"koketkoi   ", "кокеткой   ", "a flirt    "},
+            {"kokette   ", "о кокетке   ", "a flirt   "}),
+    epithet({"gulena   ", "гулена   ", "a raver  "}, {"gulenoi    ", "гуленой    ", "a raver    "},
+            {"gulene    ", "о гулене    ", "a raver   "}),
+    epithet({"babnik   ", "бабник   ", "a lecher "}, {"babnikom   ", "бабником   ", "a lecher   "},
+            {"babnike   ", "о бабнике   ", "a lecher  "}),
+    epithet({"lovelas  ", "ловелас  ", "a Romeo  "}, {"lovelasom  ", "ловеласом  ", "a Romeo    "},
+            {"lovelase  ", "о ловеласе  ", "a Romeo   "}),
+    epithet({"soplyak  ", "сопляк   ", "a snot   "}, {"soplyakom  ", "сопляком   ", "a snot     "},
+            {"soplyake  ", "о сопляке   ", "a snot    "}),
+    epithet({"umnichka ", "умничка  ", "a brain  "}, {"umnichkoi  ", "умничкой   ", "a brain    "},
+            {"umnichke  ", "об умничке   ", "a brain   "}),
+    epithet({"razvratnik", "развратник", "a pervert"},
+            {"razvratnikom", "развратником", "a pervert"},
+            {"razvratnike", "о развратнике", "a pervert"}),
+    epithet({"slabak   ", "слабак   ", "a wimp   "}, {"slabakom   ", "слабаком   ", "a wimp     "},
+            {"slabake   ", "о слабаке   ", "a wimp    "}),
+    epithet({"hilyak   ", "хиляк    ", "a weed   "}, {"hilyakom   ", "хиляком    ", "a weed     "},
+            {"hilyak e  ", "о хиляке    ", "a weed    "}),
+    epithet({"muzikant ", "музыкант ", "a fiddler"}, {"muzikantom ", "музыкантом ", "a fiddler  "},
+            {"muzikante ", "о музыканте ", "a fiddler "}),
+    epithet({"sex-bomba", "секс-бомба", "a sex bomb"},
+            {"sex-bomboi ", "секс-бомбой", "a sex bomb "},
+            {"sex-bombe ", "о секс-бомбе", "a sex bomb"}),
+    epithet({"mosahist ", "мазохист ", "a martyr "}, {"mosahistom ", "мазохистом ", "a martyr   "},
+            {"mosahiste ", "о мазохисте ", "a martyr  "}),
+    epithet({"sadist   ", "садист   ", "a sadist "}, {"sadistom   ", "садистом   ", "a sadist   "},
+            {"sadiste   ", "о садисте   ", "a sadist  "}),
+    epithet({"tupiza   ", "тупица   ", "a dimwit "}, {"tupizei    ", "тупицей    ", "a dimwit   "},
+            {"tupize    ", "о тупице    ", "a dimwit  "}),
+    epithet({"gryaznulya", "грязнуля", "a dirtbag"}, {"gryaznulei ", "грязнулей  ", "a dirtbag  "},
+            {"gryaznule ", "о грязнуле  ", "a dirtbag "}),
+    epithet({"baba     ", "баба     ", "a granny "}, {"baboi      ", "бабой      ", "a granny   "},
+            {"babe      ", "о бабе      ", "a granny  "}),
+    epithet({"starik   ", "старик   ", "a geezer "}, {"starikom   ", "стариком   ", "a geezer   "},
+            {"starike   ", "о старике   ", "a geezer  "}),
+    epithet({"rebenok  ", "ребенок  ", "a baby   "}, {"rebenkom   ", "ребенком   ", "a baby     "},
+            {"rebenke   ", "о ребенке   ", "a baby    "}),
+    epithet({"ostolop  ", "остолоп  ", "a dolt   "}, {"ostolopom  ", "остолопом  ", "a dolt     "},
+            {"ostolope  ", "об остолопе  ", "a dolt    "}),
+    epithet({"pevez   ", "певец   ", "a singer"}, {"pevzom    ", "певцом    ", "a singer  "},
+            {"pevze    ", "о певце    ", "a singer "}),
+    epithet({"plohoi tanzor", "плохой танцор", "a lousy dancer"},
+            {"plohim tanzorom", "плохим танцором", "a lousy dancer"},
+            {"plohom tanzore", "о плохом танцоре", "a lousy dancer"}),
+    epithet({"streptizer", "стриптизер", "a stripper"},
+            {"streptizerom", "стриптизером", "a stripper"},
+            {"streptizere", "о стриптизере", "a stripper"}),
+    credit({"... Korvaldes Divevudiziv", "... Корвалдес Дивевудизив", "... Korvaldes Divevudiziv"},
+           {".. Korvaldes Divevudiziv", "... Корвалдес Дивевудизив", "... Korvaldes Divevudiziv"},
+           {"... Korvaldese Divevudiziv", "о ... Корвалдесе Дивевудизив",
+            "... Korvaldes Divevudiziv"}),
+    credit(
+        {"... Versia programmi 2.3", "... Версия программы 2.3", "... Program version 2.3"},
+        {".. Versia programmi 2.3 ", "... Версия программы 2.3", "... Program version 2.3 "},
+        {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 ", "... Program version 2.3  "}),
     credit({"... Esli ti vidish etu stroku,tebe povezlo!",
-            "... Если ты видишь эту строку, тебе повезло!"},
+            "... Если ты видишь эту строку, тебе повезло!",
+            "... If you can see this line, you're lucky!"},
            {".. Esli ti vidish etu stroku,tebe povezlo!",
-            "... Если ты видишь эту строку, тебе повезло!"},
+            "... Если ты видишь эту строку, тебе повезло!",
+            "... If you can see this line, you're lucky!"},
            {"... Esli ti vidish etu stroku,tebe povezlo!",
-            "о ... Если ты видишь эту строку, тебе повезло!"}),  // 106
+            "о ... Если ты видишь эту строку, тебе повезло!",
+            "... If you can see this line, you're lucky!"}),
 }};
 
-constexpr std::array<Text, 48> kNationalities = {{
-    {"Marsianin  ", "марсианин  "},                                   // 3
-    {"Russkii    ", "русский    "},                                   // 4
-    {"Inoplanetyanin", "инопланетянин"},                              // 5
-    {"Russkii    ", "русский    "},                                   // 6
-    {"Ukrainez   ", "украинец   "},                                   // 7
-    {"Russkii    ", "русский    "},                                   // 8
-    {"Amerikanez ", "американец "},                                   // 9
-    {"Anglichanin", "англичанин"},                                    // 10
-    {"Armianin   ", "армянин    "},                                   // 11
-    {"Gruzin     ", "грузин     "},                                   // 12
-    {"Estonez    ", "эстонец    "},                                   // 13
-    {"Latish     ", "латыш      "},                                   // 14
-    {"Russkii, blin!", "русский, блин!"},                             // 15
-    {"Chukcha    ", "чукча      "},                                   // 16
-    {"Venerianin ", "венерианин "},                                   // 17
-    {"Germanez (Gitler-KAPUT!)", "германец (Гитлер КАПУТ!)"},         // 18
-    {"Franzus    ", "француз    "},                                   // 19
-    {"Russkii    ", "русский    "},                                   // 20
-    {"Inoplanetyanin", "инопланетянин"},                              // 21
-    {"Ukrainez   ", "украинец   "},                                   // 22
-    {"Evrei      ", "еврей      "},                                   // 23
-    {"Russkii, chert poberi!", "русский, черт побери!"},              // 24
-    {"Atlant     ", "атлант     "},                                   // 25
-    {"Sovetskii (CCCP)", "советский (СССР)"},                         // 26
-    {"Armianin ", "армянин  "},                                       // 27
-    {"Kitaez   ", "китаец   "},                                       // 28
-    {"Eponez   ", "японец   "},                                       // 29
-    {"Mongolez ", "монгол   "},                                       // 30
-    {"Tatarin  ", "татарин  "},                                       // 31
-    {"Inoplanetyanin s Al'debarana", "инопланетянин с Альдебарана"},  // 32
-    {"Kanadez  ", "канадец  "},                                       // 33
-    {"Meksikanez", "мексиканец"},                                     // 34
-    {"Russkii  ", "русский  "},                                       // 35
-    {"Inoplanetyanin....", "инопланетянин..."},                       // 36
-    {"Evrei    ", "еврей    "},                                       // 37
-    {"Marsianin  ", "марсианин  "},                                   // 38
-    {"Russkii  ", "русский  "},                                       // 39
-    {"Indus    ", "индус    "},                                       // 40
-    {"Inoplanetyanin", "инопланетянин"},                              // 41
-    {"Russkii  ", "русский  "},                                       // 42
-    {"Evrei    ", "еврей    "},                                       // 43
-    {"Anglichanin", "англичанин"},                                    // 44
-    {"Shved    ", "швед     "},                                       // 45
-    {"Kitaez   ", "китаец   "},                                       // 46
-    {"Inoplanetyanin", "инопланетянин"},                              // 47
-    {"Russkii  ", "русский  "},                                       // 48
-    {"Russkii  ", "русский  "},                                       // 49
-    {"Russkii  ", "русский  "},                                       // 50
+constexpr std::array<Text, kNationalityRows> kNationalities = {{
+    {"Marsianin  ", "марсианин  ", "Martian    "},
+    {"Russkii    ", "русский    ", "Russian    "},
+    {"Inoplanetyanin", "инопланетянин", "Alien"},
+    {"Russkii    ", "русский    ", "Russian    "},
+    {"Ukrainez   ", "украинец   ", "Ukrainian  "},
+    {"Russkii    ", "русский    ", "Russian    "},
+    {"Amerikanez ", "американец ", "American   "},
+    {"Anglichanin", "англичанин", "English"},
+    {"Armianin   ", "армянин    ", "Armenian   "},
+    {"Gruzin     ", "грузин     ", "Georgian   "},
+    {"Estonez    ", "эстонец    ", "Estonian   "},
+    {"Latish     ", "латыш      ", "Latvian    "},
+    {"Russkii, blin!", "русский, блин!", "Russian, dammit!"},
+    {"Chukcha    ", "чукча      ", "Chukchi    "},
+    {"Venerianin ", "венерианин ", "Venusian   "},
+    {"Germanez (Gitler-KAPUT!)", "германец (Гитлер КАПУТ!)", "German (Hitler KAPUT!)"},
+    {"Franzus    ", "француз    ", "French     "},
+    {"Russkii    ", "русский    ", "Russian    "},
+    {"Inoplanetyanin", "инопланетянин", "Alien"},
+    {"Ukrainez   ", "украинец   ", "Ukrainian  "},
+    {"Evrei      ", "еврей      ", "Jewish     "},
+    {"Russkii, chert poberi!", "русский, черт побери!", "Russian, bloody hell!"},
+    {"Atlant     ", "атлант     ", "Atlantean  "},
+    {"Sovetskii (CCCP)", "советский (СССР)", "Soviet (USSR)"},
+    {"Armianin ", "армянин  ", "Armenian "},
+    {"Kitaez   ", "китаец   ", "Chinese  "},
+    {"Eponez   ", "японец   ", "Japanese "},
+    {"Mongolez ", "монгол   ", "Mongolian"},
+    {"Tatarin  ", "татарин  ", "Tatar    "},
+    {"Inoplanetyanin s Al'debarana", "инопланетянин с Альдебарана", "Alien from Aldebaran"},
+    {"Kanadez  ", "канадец  ", "Canadian "},
+    {"Meksikanez", "мексиканец", "Mexican"},
+    {"Russkii  ", "русский  ", "Russian  "},
+    {"Inoplanetyanin....", "инопланетянин...", "Alien..."},
+    {"Evrei    ", "еврей    ", "Jewish   "},
+    {"Marsianin  ", "марсианин  ", "Martian    "},
+    {"Russkii  ", "русский  ", "Russian  "},
+    {"Indus    ", "индус    ", "Indian   "},
+    {"Inoplanetyanin", "инопланетянин", "Alien"},
+    {"Russkii  ", "русский  ", "Russian  "},
+    {"Evrei    ", "еврей    ", "Jewish   "},
+    {"Anglichanin", "англичанин", "English"},
+    {"Shved    ", "швед     ", "Swedish  "},
+    {"Kitaez   ", "китаец   ", "Chinese  "},
+    {"Inoplanetyanin", "инопланетянин", "Alien"},
+    {"Russkii  ", "русский  ", "Russian  "},
+    {"Russkii  ", "русский  ", "Russian  "},
+    {"Russkii  ", "русский  ", "Russian  "},
 }};
 
-constexpr std::array<LuckBand, 6> kLuckBands = {{
-    {0, 19, {"Vi polnii neudachnik!", "Вы полный неудачник!"}},
-    {20, 39, {"Vi srednii neudachnik!", "Вы средний неудачник!"}},
+constexpr std::array<LuckBand, kLuckBandRows> kLuckBands = {{
+    {0, 19, {"Vi polnii neudachnik!", "Вы полный неудачник!", "You're a total loser!"}},
+    {20, 39, {"Vi srednii neudachnik!", "Вы средний неудачник!", "You're an average loser!"}},
     {40,
      59,
-     {"U vas est' belie i chernie polosi v gizni!", "У вас есть белые и черные полосы в жизни!"}},
-    {60, 79, {"Vi dovol'no udachlivii chelovek!", "Вы довольно удачливый человек!"}},
-    {80, 99, {"Vi ochen' udachlivii chelovek!", "Вы очень удачливый человек!"}},
-    {100, 100, {"Vi samii udachlivii! Takogo ne bivaet", "Вы самый удачливый! Такого не бывает!"}},
+     {"U vas est' belie i chernie polosi v gizni!", "У вас есть белые и черные полосы в жизни!",
+      "Your life has its ups and downs!"}},
+    {60,
+     79,
+     {"Vi dovol'no udachlivii chelovek!", "Вы довольно удачливый человек!",
+      "You're a fairly lucky person!"}},
+    {80,
+     99,
+     {"Vi ochen' udachlivii chelovek!", "Вы очень удачливый человек!",
+      "You're a very lucky person!"}},
+    {100,
+     100,
+     {"Vi samii udachlivii! Takogo ne bivaet", "Вы самый удачливый! Такого не бывает!",
+      "You're the luckiest of all! There's no such thing!"}},
 }};
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <tuple>
 
 #include "text/text.h"
 
@@ -25,19 +25,24 @@ struct LuckBand {
   Text verdict;
 };
 
-constexpr std::int32_t kFirstEpithetRow = 2;
-constexpr std::int32_t kFirstNationalityRow = 3;
+/// How many rows each table has, stated here alone: the definitions take their sizes
+/// from these, and a row too few would be left empty, which the tables' checks refuse.
+constexpr std::size_t kEpithetRows = 105;
+constexpr std::size_t kNationalityRows = 48;
+constexpr std::size_t kLuckBandRows = 6;
 
-/// Rows 2 to 106, the first at kFirstEpithetRow.
-extern const std::array<EpithetRow, 105> kEpithets;
-/// Rows 3 to 50, the first at kFirstNationalityRow.
-extern const std::array<Text, 48> kNationalities;
-/// The last nationality row, as the table's length makes it: the draws aim at the rows
-/// the table has.
+/// The draws number the rows of the epithets and the nationalities from these; a draw
+/// outside a table's numbers finds no row.
+constexpr std::int32_t kFirstEpithetRow = 2;
+constexpr std::int32_t kLastEpithetRow =
+    kFirstEpithetRow + static_cast<std::int32_t>(kEpithetRows) - 1;
+constexpr std::int32_t kFirstNationalityRow = 3;
 constexpr std::int32_t kLastNationalityRow =
-    kFirstNationalityRow + static_cast<std::int32_t>(std::tuple_size_v<decltype(kNationalities)>) -
-    1;
+    kFirstNationalityRow + static_cast<std::int32_t>(kNationalityRows) - 1;
+
+extern const std::array<EpithetRow, kEpithetRows> kEpithets;
+extern const std::array<Text, kNationalityRows> kNationalities;
 /// Luck counts 0 to 100, from the unluckiest up.
-extern const std::array<LuckBand, 6> kLuckBands;
+extern const std::array<LuckBand, kLuckBandRows> kLuckBands;
 
 }  // namespace teller

@@ -18,22 +18,28 @@ struct OpinionLine {
 };
 
 constexpr std::array<OpinionLine, 4> kOpinionLines = {{
-    {{"Sami vi scitaete, chto vi ", "Сами вы считаете, что вы "},
+    {{"Sami vi scitaete, chto vi ", "Сами вы считаете, что вы ", "You think you're "},
      &FortuneValues::self,
      &EpithetRow::self},
-    {{"Na rabote ili uchebe dumaut, chto vi ", "На работе или учебе думают, что вы "},
+    {{"Na rabote ili uchebe dumaut, chto vi ", "На работе или учебе думают, что вы ",
+      "At work or school they think you're "},
      &FortuneValues::work,
      &EpithetRow::work},
-    {{"Doma vas schitaut ", "Дома вас считают "}, &FortuneValues::home, &EpithetRow::home},
+    {{"Doma vas schitaut ", "Дома вас считают ", "At home they take you for "},
+     &FortuneValues::home,
+     &EpithetRow::home},
     // The Cyrillic opening stops before the preposition, "о" or "об" by the word that
     // follows, and each beloved cell begins with it.
-    {{"Vash lubimii chelovek dumaet o vas, kak o ", "Ваш любимый человек думает о вас как "},
+    {{"Vash lubimii chelovek dumaet o vas, kak o ", "Ваш любимый человек думает о вас как ",
+      "Your sweetheart thinks of you as "},
      &FortuneValues::beloved,
      &EpithetRow::beloved},
 }};
 
-constexpr Text kNationalityOpening = {"Vasha nazional'nost' - ", "Ваша национальность - "};
-constexpr Text kLuckOpening = {"Uroven' vashei udachi - ", "Уровень вашей удачи - "};
+constexpr Text kNationalityOpening = {"Vasha nazional'nost' - ", "Ваша национальность — ",
+                                      "Your nationality: "};
+constexpr Text kLuckOpening = {"Uroven' vashei udachi - ", "Уровень вашей удачи — ",
+                               "Your luck rating: "};
 constexpr std::string_view kLuckClosing = "%. ";
 
 // The row of a table whose first row has number `first`, or nothing outside the table.
@@ -43,9 +49,11 @@ std::optional<Row> findRow(const std::array<Row, N>& table, std::int32_t first, 
   return table[static_cast<std::size_t>(row - first)];
 }
 
-// Ends an opening with its row's text; with no row the opening stays open.
-void finishLine(Console& console, std::optional<Text> text) {
+// One line: its opening and its row's text. A draw that finds no row in its table
+// (a year typed as 0 or 1 can draw below every row) leaves its line out whole.
+void writeLine(Console& console, const Text& opening, std::optional<Text> text) {
   if (!text) return;
+  console.write(opening);
   console.write(*text);
   console.endLine();
 }
@@ -54,13 +62,11 @@ void finishLine(Console& console, std::optional<Text> text) {
 
 void printVerdicts(Console& console, const FortuneValues& values) {
   for (const OpinionLine& line : kOpinionLines) {
-    console.write(line.opening);
     const std::optional<EpithetRow> row = findRow(kEpithets, kFirstEpithetRow, values.*line.value);
-    finishLine(console, row ? std::optional((*row).*line.form) : std::nullopt);
+    writeLine(console, line.opening, row ? std::optional((*row).*line.form) : std::nullopt);
   }
-
-  console.write(kNationalityOpening);
-  finishLine(console, findRow(kNationalities, kFirstNationalityRow, values.nationality));
+  writeLine(console, kNationalityOpening,
+            findRow(kNationalities, kFirstNationalityRow, values.nationality));
 
   console.write(kLuckOpening);
   console.writeNumber(values.luck);

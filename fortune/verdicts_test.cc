@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/test_console.h"
+#include "tests/support/test_console.h"
 
 namespace teller {
 namespace {
@@ -56,11 +56,10 @@ TEST(PrintVerdicts, CreditRowsHaveTheirOwnTextOnEachLine) {
             "Vi ochen' udachlivii chelovek!\n");
 }
 
-TEST(PrintVerdicts, ValueWithoutRowLeavesItsOpeningOpen) {
+TEST(PrintVerdicts, ValueWithoutRowLeavesItsLineOutWhole) {
   EXPECT_EQ(verdicts({1, 0, 3, 107, 3, 47}),
-            "Sami vi scitaete, chto vi Na rabote ili uchebe dumaut, chto vi "
             "Doma vas schitaut alkogolikom\n"
-            "Vash lubimii chelovek dumaet o vas, kak o Vasha nazional'nost' - Marsianin  \n"
+            "Vasha nazional'nost' - Marsianin  \n"
             "Uroven' vashei udachi - 47%. \n"
             "U vas est' belie i chernie polosi v gizni!\n");
 }

@@ -1,5 +1,5 @@
-// Key pauses on the page's terminal. xterm sends what a terminal sends for each key, so
-// the bytes go through KeyDecoder as on a POSIX terminal; a tap on the terminal counts as
+// Key pauses on the page's view. The page sends what a terminal sends for each key, so
+// the bytes go through KeyDecoder as on a POSIX terminal; a tap on the view counts as
 // Enter, since a phone's keyboard may not be up. Nothing is echoed.
 
 #include "console/key_wait.h"

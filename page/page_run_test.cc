@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "program/command_line.h"
+#include "tests/support/test_console.h"
+#include "tests/support/texts.h"
 
 namespace teller {
 namespace {
@@ -25,7 +26,7 @@ struct PageResult {
 };
 
 PageResult runOnPage(std::string_view fragment, const std::string& input = "") {
-  TestConsole t(input, Screen{true, 80, false}, {' ', ' '});
+  TestConsole t(input, Screen{.terminal = true, .columns = 80}, {' ', ' '});
   PageResult result;
   PageEvents events;
   events.onAccepted = [&result, &t](const BirthDate& date) {
@@ -77,7 +78,7 @@ TEST(PageLink, GivesTheFlatteringReadingForTheFlatteringDate) {
 
 TEST(PageLink, ScoldsAnImpossibleDate) {
   const PageResult r = runOnPage("31.02.1990");
-  EXPECT_EQ(r.output, "Pridurok! V fevrale net stol'ko dney!\n");
+  EXPECT_EQ(r.output, texts::kFebruary + "\n");
   EXPECT_EQ(r.status, kExitDataError);
   EXPECT_TRUE(r.accepted.empty());
   EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{0});
@@ -85,7 +86,7 @@ TEST(PageLink, ScoldsAnImpossibleDate) {
 }
 
 TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
-  TestConsole bannerOnly("", Screen{true, 80, false});
+  TestConsole bannerOnly("", Screen{.terminal = true, .columns = 80});
   printBanner(bannerOnly.console);
   const std::string banner = bannerOnly.output();
   struct NoDateCase {
@@ -101,13 +102,12 @@ TEST(PageLink, WithoutADatePlaysTheGameAndReportsTheAcceptedDate) {
     EXPECT_EQ(r.output.substr(0, banner.size()), banner) << fragment;
     EXPECT_EQ(r.noDateNotes, c.notes) << fragment;
     // Text begins after the banner, its pause and the scroll, with the first prompt.
-    const std::size_t firstPrompt = r.output.find("Vvedite");
+    const std::size_t firstPrompt = r.output.find(texts::kDay);
     EXPECT_EQ(r.textBeganAt, std::vector<std::size_t>{firstPrompt}) << fragment;
     ASSERT_GT(firstPrompt, banner.size() + kScrollLines) << fragment;
-    EXPECT_EQ(r.output.substr(firstPrompt - kScrollLines, kScrollLines),
-              std::string(kScrollLines, '\n'))
+    EXPECT_EQ(r.output.substr(firstPrompt - kScrollLines, kScrollLines), texts::kScroll)
         << fragment;
-    EXPECT_NE(r.output.find("Poshel v gopu!"), std::string::npos) << fragment;
+    EXPECT_NE(r.output.find(texts::kBadDay), std::string::npos) << fragment;
     EXPECT_EQ(r.waits, 2U) << fragment;
     EXPECT_EQ(r.status, kExitOrdinary) << fragment;
     ASSERT_EQ(r.accepted.size(), 1U) << fragment;

@@ -1,5 +1,6 @@
-// The page's terminal, over the page script's input queue and xterm (see bridge.h). The
-// only control bytes written are CR LF for a line end and BS for a rub-out.
+// The page's terminal, over the page script's input queue and its view (see bridge.h).
+// The only control bytes written are CR LF for a line end and BS for a rub-out, beside
+// the hint wipe's sequences, which the console writes.
 
 #include "page/terminal_web.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The browser page's terminal, as the program sees it: a stream of typed input and a
-// screen to write on. The page's script holds the queue of what was typed (the bytes
-// xterm sends, and taps on the terminal) and shows what is written, through the calls in
-// bridge.h; nothing else.
+// screen to write on. The page's script holds the queue of what was typed (the bytes a
+// terminal sends for each key, and taps on the view) and shows what is written in its
+// view, through the calls in bridge.h; nothing else.
 
 #include <cstddef>
 #include <string>

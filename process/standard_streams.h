@@ -31,7 +31,7 @@ std::string enableCyrillicOutput();
 
 /// How the user's screen reads bytes beyond ASCII, the keys typed at it as well: on POSIX
 /// by the character set of the locale (LC_CTYPE), UTF-8 unless it is one of the 8-bit
-/// Cyrillic sets; on Windows by the console's code page.
+/// Cyrillic sets or of ISO 8859; on Windows by the console's code page.
 TerminalCharset terminalCharset();
 
 /// The bytes that standard output writes for the UTF-8 `text`: in the locale's character

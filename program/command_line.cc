@@ -9,13 +9,18 @@
 #include "fortune/date_rules.h"
 #include "program/version.h"
 #include "text/decimal.h"
+#include "text/editions.h"
 #include "text/utf8.h"
 
 namespace teller {
 
-const std::string_view kUsage =
+namespace {
+
+// The help of the Latin edition is in English, as it always was, like the messages around
+// it; the English edition's is the same, and the Cyrillic edition's is in Russian.
+constexpr char kEnglishUsage[] =
     "Usage: " FORTUNE_TELLER_NAME
-    " [--cyrillic | --latin] [DATE | DAY MONTH YEAR]\n"
+    " [--cyrillic|--latin|--english] [DATE | DAY MONTH YEAR]\n"
     "   or: " FORTUNE_TELLER_NAME
     " -h | --help | --version\n"
     "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"
@@ -28,19 +33,55 @@ const std::string_view kUsage =
     "  DAY MONTH YEAR  the same as three arguments (15 5 1990)\n"
     "      --cyrillic  write the texts in Cyrillic letters\n"
     "      --latin     write the texts in Latin letters, as plain ASCII\n"
+    "      --english   write the texts in English, as plain ASCII\n"
     "  -h, --help      show this help and exit\n"
     "      --version   show the version and exit\n"
     "\n"
     "The year is 1920 to 2006, or two digits: 20 to 99 for 1920 to 1999, 0 to 6 for\n"
     "2000 to 2006. Quit early with Ctrl+C, or Ctrl+D at a prompt.\n"
     "\n"
-    "Without --cyrillic or --latin (the last one given wins) the locale chooses: the\n"
-    "first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a language of\n"
-    "ru gives Cyrillic, anything else Latin.\n"
+    "Without --cyrillic, --latin or --english (the last one given wins) the locale\n"
+    "chooses: the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a\n"
+    "language of ru gives Cyrillic, anything else Latin.\n"
     "\n"
     "Exit status: 0 a reading was told, 1 the flattering reading, 2 the input ended\n"
     "before a date, 64 a usage error, 65 an impossible date, 74 a read or write\n"
     "error.";
+
+}  // namespace
+
+const Text kUsage = {
+    kEnglishUsage,
+    "Запуск: " FORTUNE_TELLER_NAME
+    " [--cyrillic|--latin|--english] [ДАТА | ДЕНЬ МЕСЯЦ ГОД]\n"
+    "   или: " FORTUNE_TELLER_NAME
+    " -h | --help | --version\n"
+    "Гадалка с грубыми шутками. Без даты она показывает заставку, спрашивает дату\n"
+    "вашего рождения и предсказывает судьбу. С датой она предсказывает сразу, без\n"
+    "заставки, вопросов и пауз.\n"
+    "\n"
+    "  ДАТА            ДЕНЬ.МЕСЯЦ.ГОД с '.', '/' или '-' между числами\n"
+    "                  (15.05.1990, 15/5/90, 15-05-1990) или ГОД-МЕСЯЦ-ДЕНЬ\n"
+    "                  (1990-05-15)\n"
+    "  ДЕНЬ МЕСЯЦ ГОД  то же тремя аргументами (15 5 1990)\n"
+    "      --cyrillic  писать тексты кириллицей\n"
+    "      --latin     писать тексты латиницей, простым ASCII\n"
+    "      --english   писать тексты по-английски, простым ASCII\n"
+    "  -h, --help      показать эту справку и выйти\n"
+    "      --version   показать версию и выйти\n"
+    "\n"
+    "Год — от 1920 до 2006 или две цифры: от 20 до 99 за годы с 1920 по 1999,\n"
+    "от 0 до 6 за годы с 2000 по 2006. Выйти раньше: Ctrl+C, или Ctrl+D в ответ\n"
+    "на вопрос.\n"
+    "\n"
+    "Без --cyrillic, --latin и --english (действует последний из них) выбирает\n"
+    "локаль: первая заданная и непустая из LC_ALL, LC_MESSAGES и LANG; язык ru дает\n"
+    "кириллицу, любой другой — латиницу.\n"
+    "\n"
+    "Код возврата: 0 — судьба предсказана, 1 — льстивое предсказание, 2 — ввод\n"
+    "кончился до даты, 64 — ошибка в командной строке, 65 — невозможная дата,\n"
+    "74 — ошибка чтения или записи.",
+    kEnglishUsage};
 
 const std::string_view kTryHelp = "Try '" FORTUNE_TELLER_NAME " --help'.";
 
@@ -134,6 +175,15 @@ Command notADate(const std::vector<std::string_view>& words) {
   }
 }
 
+// The edition an option such as --latin names, as kEditions names them.
+std::optional<Edition> editionOption(std::string_view arg) {
+  if (!arg.starts_with("--")) return std::nullopt;
+  for (const EditionName& name : kEditions) {
+    if (arg.substr(2) == name.option) return name.edition;
+  }
+  return std::nullopt;
+}
+
 // What the arguments that are not options ask for.
 Command understand(const std::vector<std::string_view>& words) {
   Command command;
@@ -178,10 +228,8 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
       words.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--cyrillic") {
-      edition = Edition::kCyrillic;
-    } else if (arg == "--latin") {
-      edition = Edition::kLatin;
+    } else if (const std::optional<Edition> named = editionOption(arg)) {
+      edition = named;
     } else if (arg == "-h" || arg == "--help") {
       return Command{Action::kHelp, {}, {}, {}, edition};
     } else if (arg == "--version") {

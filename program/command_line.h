@@ -15,8 +15,8 @@ enum class Action { kPlay, kHelp, kVersion, kReading, kUsageError, kImpossibleDa
 
 /// The command line, understood. kReading: `date` is a possible date. kUsageError:
 /// `message` is the line naming the problem. kImpossibleDate: `scolding` is the scolding
-/// of the first date rule that `date` breaks. `edition` is the one the last --cyrillic or
-/// --latin asked for, nothing when neither was given.
+/// of the first date rule that `date` breaks. `edition` is the one the last of --latin,
+/// --cyrillic and --english asked for, nothing when none was given.
 struct Command {
   Action action = Action::kPlay;
   BirthDate date;
@@ -39,8 +39,9 @@ std::optional<BirthDate> dateInArguments(const std::vector<std::string_view>& wo
 /// for its command line's date and the page for its link's.
 Command oneShotCommand(const BirthDate& date);
 
-/// What --help prints: lines with a line end between each two, none after the last.
-extern const std::string_view kUsage;
+/// What --help prints, in the edition's language: lines with a line end between each
+/// two, none after the last.
+extern const Text kUsage;
 
 /// The line that follows every usage error.
 extern const std::string_view kTryHelp;

@@ -7,10 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "program/test_command_lines.h"
+#include "tests/support/test_command_lines.h"
+#include "tests/support/texts.h"
+#include "text/utf8.h"
 
 namespace teller {
 namespace {
+
+using texts::kBadDay;
+using texts::kBadMonth;
+using texts::kFebruary;
+using texts::kShortMonth;
+using texts::kTooOld;
+using texts::kUnborn;
 
 Command parse(const std::vector<std::string_view>& args) {
   return parseCommandLine(args);
@@ -69,22 +78,22 @@ TEST(CommandLine, EveryWayOfWritingADate) {
 TEST(CommandLine, ImpossibleDatesGetTheirScolding) {
   struct Case {
     std::string_view line;
-    std::string_view scolding;
+    std::string scolding;
   };
   const Case cases[] = {
-      {"32.13.3000", "Poshel v gopu! Takogo ne bivaet!"},  // only the first broken rule
-      {"15.0.1990", "Idi na hren! Nakolot' hochesh?"},
-      {"15 5 2007", "Ti eshe ne rodilsya. Poshel von!"},
-      {"15.5.150", "Stol'ko ne givut!"},
-      {"31-04-1990", "Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!"},
-      {"1990-02-30", "Pridurok! V fevrale net stol'ko dney!"},
+      {"32.13.3000", kBadDay},  // only the first broken rule
+      {"15.0.1990", kBadMonth},
+      {"15 5 2007", kUnborn},
+      {"15.5.150", kTooOld},
+      {"31-04-1990", kShortMonth},
+      {"1990-02-30", kFebruary},
       // Not ISO without '-' and four digits first: 1990 is the day.
-      {"1990.05.15", "Poshel v gopu! Takogo ne bivaet!"},
-      {"15-05-19900", "Ti eshe ne rodilsya. Poshel von!"},
+      {"1990.05.15", kBadDay},
+      {"15-05-19900", kUnborn},
       // Beyond 32 bits is the largest 32-bit number, as at the prompts.
-      {"15.5.99999999999999999999", "Ti eshe ne rodilsya. Poshel von!"},
-      {"15.5.4294967296", "Ti eshe ne rodilsya. Poshel von!"},  // 2^32, not year 0
-      {"01990-05-15", "Poshel v gopu! Takogo ne bivaet!"},      // five digits: not ISO
+      {"15.5.99999999999999999999", kUnborn},
+      {"15.5.4294967296", kUnborn},  // 2^32, not year 0
+      {"01990-05-15", kBadDay},      // five digits: not ISO
   };
   for (const Case& c : cases) {
     const Command command = parseWords(c.line);
@@ -160,6 +169,11 @@ TEST(CommandLine, TheLastEditionOptionWins) {
       {"--cyrillic 15 5 1990 --latin", Action::kReading, Edition::kLatin},
       {"--cyrillic 31.4.1990", Action::kImpossibleDate, Edition::kCyrillic},
       {"-- --cyrillic", Action::kUsageError, std::nullopt},  // a word, not an option
+      {"--english", Action::kPlay, Edition::kEnglish},
+      {"--english 15.05.1990 --cyrillic", Action::kReading, Edition::kCyrillic},
+      {"--latin --english --help", Action::kHelp, Edition::kEnglish},
+      {"--English", Action::kUsageError, std::nullopt},
+      {"-english", Action::kUsageError, std::nullopt},
   };
   for (const Case& c : cases) {
     const Command command = parseWords(c.line);
@@ -170,14 +184,18 @@ TEST(CommandLine, TheLastEditionOptionWins) {
             "Идиот! В этом месяце нет столько дней! Вводи заново!");
 }
 
-TEST(CommandLine, UsageFitsAnEightyColumnScreen) {
-  std::size_t start = 0;
-  while (start <= kUsage.size()) {
-    const std::size_t end = std::min(kUsage.find('\n', start), kUsage.size());
-    EXPECT_LE(end - start, 79u) << kUsage.substr(start, end - start);
-    start = end + 1;
+TEST(CommandLine, UsageFitsAnEightyColumnScreenInEachEdition) {
+  for (const Edition edition : {Edition::kLatin, Edition::kCyrillic}) {
+    const std::string_view usage = kUsage.in(edition);
+    std::size_t start = 0;
+    while (start <= usage.size()) {
+      const std::size_t end = std::min(usage.find('\n', start), usage.size());
+      const std::string_view line = usage.substr(start, end - start);
+      EXPECT_LE(utf8::screenWidth(line), 79u) << line;
+      start = end + 1;
+    }
+    EXPECT_NE(usage.back(), '\n');  // main adds the last line end
   }
-  EXPECT_NE(kUsage.back(), '\n');  // main adds the last line end
 }
 
 }  // namespace

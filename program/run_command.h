@@ -25,7 +25,7 @@ int runCommand(const Command& command, Console& console, const Complaint& compla
 /// at once, calling `onAccepted` first when given, or complains with the scolding. Returns
 /// the exit status. The one-shot reading of both hosts.
 /// A template, so that the page's complaint, which writes on the page's one screen, needs
-/// no std::function (0.2 KB of the page gzipped).
+/// no std::function, which would weigh on the page.
 template <typename Complain>
 int runOneShot(const Command& command, Console& console, Complain&& complain,
                const DateAccepted& onAccepted = {}) {

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/test_console.h"
 #include "program/exit_status.h"
 #include "program/version.h"
+#include "tests/support/test_console.h"
+#include "tests/support/texts.h"
 
 namespace teller {
 namespace {
@@ -34,9 +35,13 @@ CommandRun runWith(const Command& command, Edition edition = Edition::kLatin) {
 // What the user sees for each action, on which stream, and the status it ends with.
 TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
   const CommandRun help = runWith({Action::kHelp, {}, {}});
-  EXPECT_EQ(help.output, std::string(kUsage) + "\n");
+  EXPECT_EQ(help.output, std::string(kUsage.in(Edition::kLatin)) + "\n");
   EXPECT_EQ(help.complaints, "");
   EXPECT_EQ(help.status, kExitOrdinary);
+  // The help speaks the edition's language; the options keep their names.
+  const CommandRun russian = runWith({Action::kHelp, {}, {}}, Edition::kCyrillic);
+  EXPECT_TRUE(russian.output.starts_with("Запуск: fortune-teller [--cyrillic|--latin|--english]"))
+      << russian.output;
 
   const CommandRun version = runWith({Action::kVersion, {}, {}});
   EXPECT_EQ(version.output, "fortune-teller " + std::string(kVersion) + "\n");
@@ -44,10 +49,11 @@ TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
 
   const CommandRun usage = runWith({Action::kUsageError, {}, "fortune-teller: no"});
   EXPECT_EQ(usage.output, "");
-  EXPECT_EQ(usage.complaints, "fortune-teller: no\nTry 'fortune-teller --help'.\n");
+  EXPECT_EQ(usage.complaints, "fortune-teller: no\n" + texts::kTryHelp);
   EXPECT_EQ(usage.status, kExitUsage);
 
-  const Command impossibleDate = {Action::kImpossibleDate, {31, 4, 1990}, {}, {"Idiot!", "Идиот!"}};
+  const Command impossibleDate = {
+      Action::kImpossibleDate, {31, 4, 1990}, {}, {"Idiot!", "Идиот!", "Idiot!"}};
   const CommandRun impossible = runWith(impossibleDate);
   EXPECT_EQ(impossible.output, "");
   EXPECT_EQ(impossible.complaints, "Idiot!\n");

@@ -9,7 +9,8 @@
 namespace teller {
 
 /// Shown on a terminal while a pause waits, and wiped out by the key.
-constexpr Text kKeyHint = {"Nagmite lubuu klavishu...", "Нажмите любую клавишу..."};
+constexpr Text kKeyHint = {"Nagmite lubuu klavishu...", "Нажмите любую клавишу...",
+                           "Press any key..."};
 
 /// Told of the date the dialogue accepted, before its fortune is told.
 using DateAccepted = std::function<void(const BirthDate& date)>;

@@ -4,39 +4,38 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/banner.h"
 #include "fortune/calendar_table.h"
-#include "fortune/test_dates.h"
 #include "program/command_line.h"
 #include "program/run_command.h"
-#include "program/test_command_lines.h"
-#include "program/version.h"
+#include "tests/support/test_command_lines.h"
+#include "tests/support/test_console.h"
+#include "tests/support/test_dates.h"
+#include "tests/support/texts.h"
 #include "text/utf8.h"
 
 namespace teller {
 namespace {
 
-const std::string kFirstRow =
-    "*********************************************** ****       *********************";
-const std::string kLastRow(kBannerWidth, '*');
-const std::string kScroll(kScrollLines, '\n');
+using texts::kBadDay;
+using texts::kDay;
+using texts::kHintShown;
+using texts::kHintWiped;
+using texts::kLastVerdict;
+using texts::kPrompts;
+using texts::kScroll;
+
 // Where the banner ends when its rows run back to back: after its rows and one line end.
 constexpr std::size_t kBannerEnd = std::size_t{kBannerRows} * kBannerWidth + 1;
-const std::string kPrompts =
-    "Vvedite  den'  vashego rogdenia. Vvedite mesyaz vashego rogdenia. "
-    "Vvedite  god  vashego  rogdenia. ";
-
-// The hint a pause shows on a terminal, and how it is wiped out when the key comes.
-const std::string kHint = "Nagmite lubuu klavishu...";
-// During the wait the cursor stands at the hint's start.
-const std::string kHintShown = kHint + "\r";
-const std::string kHintWiped = kHintShown + "\r" + std::string(kHint.size(), ' ') + "\r";
+// On a screen narrower than a prompt and a whole date, each answer starts on the row below.
+const std::string kPromptsAboveTheirAnswers =
+    texts::kDay.substr(0, texts::kDay.size() - 1) + "\n" +
+    texts::kMonth.substr(0, texts::kMonth.size() - 1) + "\n" +
+    texts::kYear.substr(0, texts::kYear.size() - 1) + "\n";
 
 struct RunResult {
   int status = -1;
@@ -45,7 +44,7 @@ struct RunResult {
   std::vector<std::size_t> discardsAfter;  // how many pauses had been at each discarding
 };
 
-RunResult run(const std::string& input, Screen screen = {}) {
+RunResult run(const std::string& input, const Screen& screen = {}) {
   TestConsole t(input, screen, {' ', ' '});
   RunResult result;
   result.status = runProgram(t.console);
@@ -55,67 +54,44 @@ RunResult run(const std::string& input, Screen screen = {}) {
   return result;
 }
 
-TEST(Banner, RowsGetLineEndsOnATerminalAndRunTogetherElsewhere) {
-  struct Case {
-    Screen screen;
-    bool breaks;
-    std::size_t width;  // of each row as written
+// Right after the banner, however the screen breaks its rows: the pause, with its hint on a
+// terminal, then the scroll.
+TEST(RunProgram, TheBannersPauseComesRightAfterItOnEveryScreen) {
+  const Screen screens[] = {
+      {},
+      {.terminal = true, .columns = 80},
+      {.terminal = true, .columns = 100},
+      {.terminal = true, .columns = 40},
+      {.terminal = true},
+      {.terminal = true, .columns = 80, .wrapsAtEdge = true},
+      {.terminal = true, .columns = 60, .wrapsAtEdge = true},
+      {.terminal = true, .columns = 132, .wrapsAtEdge = true},
   };
-  const Case cases[] = {
-      {{false, 0, false}, false, 80},  // a file or a pipe
-      {{true, 80, false}, true, 80},   // an xterm-type terminal holds the cursor at the edge
-      {{true, 100, false}, true, 80},
-      {{true, 40, false}, true, 40},  // narrower: each row cut to
-                                      // the width, its left part
-      {{true, 0, false}, true, 80},   // a terminal of unknown width
-      {{true, 80, true}, false, 80},  // the Windows console moves on after a full row itself
-      {{true, 60, true}, false, 60},
-      {{true, 100, true}, true, 80},
-      {{true, 132, true}, true, 80},
-  };
-  for (const Case& c : cases) {
-    const Screen& s = c.screen;
+  for (const Screen& s : screens) {
     const std::string what = std::to_string(s.terminal) + " " + std::to_string(s.columns) + " " +
                              std::to_string(s.wrapsAtEdge);
+    TestConsole bannerOnly("", s);
+    printBanner(bannerOnly.console);
+    const std::size_t end = bannerOnly.output().size();
     const RunResult r = run("2 1 1950\n", s);
-    const std::size_t end = std::size_t{kBannerRows} * c.width + 1 +
-                            (c.breaks ? std::size_t{kBannerRows} - 1 : 0);  // after its line end
-    const std::string banner = r.output.substr(0, end);
-    EXPECT_EQ(banner.substr(0, c.width), kFirstRow.substr(0, c.width)) << what;
-    EXPECT_EQ(banner.substr(end - 1 - c.width), kLastRow.substr(0, c.width) + "\n") << what;
-    if (c.breaks) {
-      std::istringstream lines(banner);
-      std::string line;
-      int count = 0;
-      while (std::getline(lines, line)) {
-        EXPECT_EQ(line.size(), c.width) << "row " << count + 1 << " at " << what;
-        ++count;
-      }
-      EXPECT_EQ(count, kBannerRows) << what;
-    } else {
-      EXPECT_EQ(banner.find('\n'), end - 1) << what;
-    }
-    // Right after the banner: the pause, with its hint on a terminal, then the scroll.
+    EXPECT_EQ(r.output.substr(0, end), bannerOnly.output()) << what;
     const std::string hint = s.terminal ? kHintWiped : "";
-    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + kPrompts.size()),
-              hint + kScroll + kPrompts)
+    // 40 columns leave too little room for a whole date after a prompt: each answer, as
+    // the terminal echoes it, starts on the row below.
+    const std::string prompts =
+        s.terminal && s.columns == 40 ? kPromptsAboveTheirAnswers : kPrompts;
+    EXPECT_EQ(r.output.substr(end, hint.size() + kScroll.size() + prompts.size()),
+              hint + kScroll + prompts)
         << what;
     EXPECT_EQ(r.pausesAt[0], end + (s.terminal ? kHintShown.size() : 0)) << what;
   }
 }
 
-// The banner's picture writes the version by hand; the page and the package take it from
-// the project, so the two must not drift apart.
-TEST(Banner, ShowsTheProjectsVersion) {
-  const std::string version = "v " + std::string(kBannerVersion) + "*";
-  EXPECT_NE(run("2 1 1950\n").output.find(version), std::string::npos) << version;
-}
-
 TEST(RunProgram, TerminalShowsTheHintAtBothPausesAndWipesItOut) {
   const std::string kLastLines[] = {"Vi samii udachlivii!                            \n",
-                                    "U vas est' belie i chernie polosi v gizni!\n"};
+                                    kLastVerdict + "\n"};
   for (const std::string input : {"23 4 1990", "15 5 1990"}) {
-    const RunResult r = run(input, Screen{true, 80, false});
+    const RunResult r = run(input, Screen{.terminal = true, .columns = 80});
     ASSERT_EQ(r.pausesAt.size(), 2u) << input;
     // The last pause comes after the reading, with the hint under its last line.
     const std::string& last = kLastLines[input == "23 4 1990" ? 0 : 1];
@@ -154,10 +130,9 @@ TEST(RunProgram, EndOfInputEndsWithStatusTwoAndNoPause) {
     std::string afterScroll;  // everything after the banner's scroll
   };
   const Case cases[] = {
-      {"", "Vvedite  den'  vashego rogdenia. \n"},
+      {"", kDay + "\n"},
       {"15 5", kPrompts + "\n"},
-      {"32 5 1990\n", kPrompts + kScroll +
-                          "Poshel v gopu! Takogo ne bivaet!\nVvedite  den'  vashego rogdenia. \n"},
+      {"32 5 1990\n", kPrompts + kScroll + kBadDay + "\n" + kDay + "\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = run(c.input);
@@ -259,7 +234,7 @@ TEST(OneShotReading, SameBytesAsTheDialogueForEveryDate) {
           continue;
         }
         ASSERT_EQ(command.action, Action::kReading) << args;
-        TestConsole oneShot("", Screen{true, 80, false});
+        TestConsole oneShot("", Screen{.terminal = true, .columns = 80});
         const int status = runCommand(command, oneShot.console, [](std::string_view) {});
         ASSERT_EQ(oneShot.output(), dialogue.afterDate) << args;
         ASSERT_EQ(status, dialogue.status) << args;
@@ -328,7 +303,9 @@ TEST(NarrowScreen, EveryReadingBreaksOnlyAtBlanks) {
           const std::vector<std::string> lines = screenRows(file.output(), 1000, false);
           for (const int columns : {20, 38, 60, 79}) {
             for (const bool wrapsAtEdge : {false, true}) {
-              TestConsole screen("", Screen{true, columns, wrapsAtEdge}, {}, edition);
+              TestConsole screen(
+                  "", Screen{.terminal = true, .columns = columns, .wrapsAtEdge = wrapsAtEdge}, {},
+                  edition);
               tellFortune(screen.console, date);
               const std::vector<std::string> rows =
                   screenRows(screen.output(), static_cast<std::size_t>(columns), wrapsAtEdge);

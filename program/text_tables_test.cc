@@ -1,27 +1,28 @@
-// Every row of every text table, as the whole program writes it in both editions (the
+// Every row of every text table, as the whole program writes it in each edition (the
 // tables, the remarks, the dialogue and the pauses' hint), against a transcript that was
 // read once, line by line, against the tables' source text. Any change to a text, a blank,
-// a date or a row's place shows up here as a differing line. The transcript's two halves,
-// line for line, are what tests/cyrillic_spelling.py and tests/cyrillic_dictionary.py
-// read.
+// a date or a row's place shows up here as a differing line. The transcript's three parts,
+// line for line, are what tests/cyrillic_spelling.py, tests/cyrillic_dictionary.py and the
+// English tests read.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/test_console.h"
 #include "dialogue/date_entry.h"
 #include "fortune/calendar_remarks.h"
 #include "fortune/date_rules.h"
 #include "fortune/flattering_reading.h"
-#include "fortune/test_dates.h"
 #include "fortune/verdict_tables.h"
 #include "fortune/verdicts.h"
 #include "program/run_program.h"
+#include "tests/support/test_console.h"
+#include "tests/support/test_dates.h"
 
 namespace teller {
 namespace {
@@ -92,8 +93,7 @@ std::string everyRow(Edition edition) {
   }
 
   text += "== Opinion lines of every epithet row\n";
-  const int lastEpithetRow = kFirstEpithetRow + static_cast<int>(kEpithets.size()) - 1;
-  for (int row = kFirstEpithetRow; row <= lastEpithetRow; ++row) {
+  for (int row = kFirstEpithetRow; row <= kLastEpithetRow; ++row) {
     text += "-- " + std::to_string(row) + "\n";
     text += verdictLines(edition, {row, row, row, row, 3, 0}, 0, 4);
   }
@@ -116,14 +116,22 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream expected;
   expected << file.rdbuf();
-  const std::string actual =
-      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic);
+  const std::string actual = "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" +
+                             everyRow(Edition::kCyrillic) + "#### English\n" +
+                             everyRow(Edition::kEnglish);
   if (actual == expected.str()) return;
+  // The refresh target's run: the tables are taken as they are now.
+  if (std::getenv("FORTUNE_REFRESH_TRANSCRIPTS") != nullptr) {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
 
   // Left in the test's working folder, for a diff against the transcript.
   std::ofstream("all_rows.actual.txt", std::ios::binary) << actual;
   ADD_FAILURE() << "the tables differ from " << path
-                << "; what they write now is in all_rows.actual.txt";
+                << "; what they write now is in all_rows.actual.txt. If the change is meant, "
+                   "refresh the transcript with `cmake --build <build folder> --target "
+                   "refresh_transcripts` and commit it with the change";
   // The first differing line, which is usually all one needs to see.
   const std::vector<std::string> want = lines(expected.str());
   const std::vector<std::string> got = lines(actual);
@@ -134,6 +142,59 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
       ADD_FAILURE() << "line " << i + 1 << ":\n  want \"" << wantLine << "\"\n  got  \"" << gotLine
                     << "\"";
       return;
+    }
+  }
+}
+
+struct Reading {
+  int status = -1;
+  std::vector<std::string> lines;
+};
+
+Reading reading(Edition edition, const BirthDate& date) {
+  StringConsole t("", {}, edition);
+  Reading result;
+  result.status = tellFortune(t.console, date);
+  result.lines = lines(t.output());
+  return result;
+}
+
+std::string digitsOf(const std::string& line) {
+  std::string digits;
+  for (const char c : line) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+// How many of the reading's line openings `line` holds.
+int openingsIn(const std::string& line) {
+  int count = 0;
+  for (const char* opening :
+       {"Sami vi scitaete", "Na rabote ili uchebe", "Doma vas schitaut", "Vash lubimii chelovek",
+        "Vasha nazional'nost'", "Uroven' vashei udachi"}) {
+    count += line.find(opening) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
+// The English reading of every accepted date is the Latin one in other words: the same
+// lines in the same order, the same numbers in each, the same status. (A padded cell's
+// width is the tables' own compile-time check.) And no Latin line runs into the next.
+TEST(TextTables, EnglishReadsLineForLineWithTheLatinOnEveryAcceptedDate) {
+  for (const BirthDate& date : everyAcceptedDate()) {
+    const Reading latin = reading(Edition::kLatin, date);
+    const Reading english = reading(Edition::kEnglish, date);
+    const std::string where = std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+                              std::to_string(date.year);
+    ASSERT_EQ(english.status, latin.status) << where;
+    ASSERT_EQ(english.lines.size(), latin.lines.size()) << where;
+    for (std::size_t i = 0; i < latin.lines.size(); ++i) {
+      const std::string& line = latin.lines[i];
+      ASSERT_EQ(digitsOf(english.lines[i]), digitsOf(line)) << where << ": " << line;
+      // A draw that finds no row leaves its line out whole, opening and all: no opening
+      // runs into the next line's.
+      ASSERT_LE(openingsIn(line), 1) << where << ": " << line;
     }
   }
 }

@@ -20,7 +20,7 @@ std::size_t put(char* out, std::size_t at, std::string_view text) {
 std::size_t hintWipe(std::size_t hintWidth, int columns, char* out) {
   if (hintWidth > kMaxHintSize) hintWidth = kMaxHintSize;
   std::size_t at = 0;
-  if (columns <= 0 || hintWidth < static_cast<std::size_t>(columns)) {
+  if (hintFits(hintWidth, columns)) {
     // Still on one line: blanks over it, with no escape sequence a dumb screen would show.
     out[at++] = '\r';
     for (std::size_t i = 0; i < hintWidth; ++i) out[at++] = ' ';

@@ -8,6 +8,14 @@ namespace teller {
 constexpr std::size_t kMaxHintSize = 80;
 constexpr std::size_t kHintWipeCapacity = 2 + kMaxHintSize + 6 * kMaxHintSize;
 
+/// Whether a hint `hintWidth` columns wide (its characters, not its bytes) is written on a
+/// screen `columns` wide now (0 when unknown): only where it leaves the line unfilled,
+/// within reach of a carriage return. Each time it is written, on the pause's start and
+/// again after a stop, the width then decides. Async-signal-safe.
+constexpr bool hintFits(std::size_t hintWidth, int columns) {
+  return columns <= 0 || hintWidth < static_cast<std::size_t>(columns);
+}
+
 /// Written right after the hint, each time it is written, so that the cursor waits at the
 /// hint's first column. Should the screen be narrowed meanwhile, a terminal that rewraps
 /// its lines keeps the cursor on the first of the hint's lines, and one that does not

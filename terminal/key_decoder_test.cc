@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "1"},
                    {0xe9, '1'}},
         DecodeCase{"UTF-8 cut short by a sequence", {"\xd0\x1b[A"}, {0xd0, kExtendedKey}},
+        // A letter from a terminal of 8-bit characters, which nothing follows.
+        DecodeCase{"a UTF-8 lead alone is a key", {"\xe9", "\xd0"}, {0xe9, 0xd0}},
         DecodeCase{"UTF-8 lead with an overlong second byte", {"\xe0\x9f"}, {0xe0, 0x9f}},
         // The leads' bounds: C0 and C1 only ever start overlong forms, F4 90 is beyond
         // U+10FFFF, and a four-byte character is read whole.

@@ -31,6 +31,17 @@ void LineBreaker::flush(std::string& out) {
   blanks_ = 0;
 }
 
+void LineBreaker::flushLeavingRoom(std::size_t room, std::string& out) {
+  if (!word_.empty()) placeWord(out);
+  if (columns_ > 0 && column_ > 0 && column_ + blanks_ + room > columns_) {
+    blanks_ = 0;
+    breakLine(out);
+    movedOn_ = true;
+    return;
+  }
+  flush(out);
+}
+
 void LineBreaker::endLine(std::string& out) {
   flush(out);
   if (!movedOn_) out += '\n';

@@ -31,6 +31,11 @@ class LineBreaker {
   /// Places what is held back, the blanks after the last word too if they fit, so that all
   /// of it shows (as a prompt must before its answer is typed).
   void flush(std::string& out);
+  /// Places what is held back as flush() does, before an answer up to `room` columns wide
+  /// that the screen is to show whole: where fewer columns are left on the row, the row
+  /// ends instead, its last blanks left out, and the answer starts the next one. A line's
+  /// end right after that writes nothing, the cursor being on a fresh row already.
+  void flushLeavingRoom(std::size_t room, std::string& out);
   /// Ends the line: what is held back, then a line end, unless the screen is already on
   /// the next line.
   void endLine(std::string& out);

@@ -108,21 +108,21 @@ TEST(LineBreaker, BreaksAtTheLastBlankThatFits) {
       {"a prompt keeps its blank for the answer",
        20,
        false,
-       {"Vvedite  den'  vashego rogdenia. "},
+       {"Type  the  day  of  your  birth. "},
        Ending::kFlush,
-       "Vvedite  den'\nvashego rogdenia. "},
+       "Type  the  day  of\nyour  birth. "},
       {"a prompt that fills the row",
        33,
        false,
-       {"Vvedite  den'  vashego rogdenia. "},
+       {"Type  the  day  of  your  birth. "},
        Ending::kFlush,
-       "Vvedite  den'  vashego rogdenia. "},
+       "Type  the  day  of  your  birth. "},
       {"a prompt's blank past the edge",
        32,
        false,
-       {"Vvedite  den'  vashego rogdenia. "},
+       {"Type  the  day  of  your  birth. "},
        Ending::kFlush,
-       "Vvedite  den'  vashego rogdenia."},
+       "Type  the  day  of  your  birth."},
       {"an empty line", 38, false, {}, Ending::kLine, "\n"},
       {"a line end inside the text",
        10,
@@ -142,7 +142,7 @@ TEST(LineBreaker, FollowsTheCursorAcrossLinesAndPassedText) {
   lines.setColumns(20);
   std::string out;
   // A prompt, then an answer the terminal itself wrapped: the next line starts afresh.
-  lines.write("Vvedite  god  vashego  rogdenia. ", out);
+  lines.write("Type  the  year  of  your  birth. ", out);
   lines.flush(out);
   EXPECT_FALSE(lines.atLineStart());
   lines.lineStarted();
@@ -156,7 +156,7 @@ TEST(LineBreaker, FollowsTheCursorAcrossLinesAndPassedText) {
   lines.write(" x", out);
   lines.endLine(out);
   EXPECT_EQ(out,
-            "Vvedite  god\nvashego  rogdenia. "
+            "Type  the  year  of\nyour  birth. "
             "************************* abcdefghijklmn\nx\n");
   EXPECT_TRUE(lines.atLineStart());
 }

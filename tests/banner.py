@@ -5,7 +5,8 @@ WIDTH = 80
 # Written back to back, as on an 80-column screen or into a pipe, with its closing line end.
 LENGTH = ROWS * WIDTH + 1
 
-# The first and the last row, and how the next-to-last row begins (its version).
+# The first and the last row, the version, and how the next-to-last row begins (with it).
 FIRST_ROW = b"*********************************************** ****       *********************"
 LAST_ROW = b"*" * WIDTH
-LAST_ROW_START = b"v 2.3*****"
+VERSION = b"v 2.3"
+LAST_ROW_START = VERSION + b"*****"

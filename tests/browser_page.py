@@ -1,5 +1,5 @@
 """The page in headless chromium, for the browser tests and the benchmark: a local server
-for the site folder, a fresh browser, and the terminal's rows as a player sees them."""
+for the site folder, a fresh browser, and the view's rows as a player sees them."""
 
 import functools
 import http.server
@@ -11,18 +11,30 @@ import time
 import urllib.parse
 
 from selenium import webdriver
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-ROWS_SCRIPT = """
-return [...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent);
+# The view's rows, from the first paint on, the earlier ones scrolled back included.
+ROWS = "#view > div"
+ROWS_SCRIPT = f"""
+return [...document.querySelectorAll('{ROWS}')].map((row) => row.textContent);
 """
 
-# Each row of the terminal, or of the banner the page draws before xterm is there, where a
-# player sees it: its text, its top and height, and the left and right edge of each of its
-# characters that are not blank, in CSS pixels.
+# The rows of the view's grid, the last ones, as they stand in the window.
+GRID_ROWS_SCRIPT = f"""
+const view = document.getElementById('view');
+const box = view.getBoundingClientRect();
+return [...document.querySelectorAll('{ROWS}')].filter((row) => {{
+  const place = row.getBoundingClientRect();
+  return place.bottom > box.top + 0.5 && place.top < box.bottom - 0.5;
+}}).map((row) => row.textContent);
+"""
+
+# Each row of the view where a player sees it: its text, its top and height, and the left
+# and right edge of each of its characters that are not blank, in CSS pixels.
 ROW_BOXES_SCRIPT = """
 const rows = document.querySelectorAll(arguments[0]);
 return [...rows].map((row) => {
@@ -52,13 +64,16 @@ new PerformanceObserver((list) => done(list.getEntries().map((entry) => entry.va
 setTimeout(() => done([]), 500);
 """
 
-# A paste as a player's browser delivers it: a paste event on xterm's text area.
+# A paste as a player's browser delivers it: a paste event where the focus is.
 PASTE_SCRIPT = """
 const data = new DataTransfer();
 data.setData('text/plain', arguments[0]);
-document.querySelector('.xterm-helper-textarea').dispatchEvent(
+(document.activeElement || document.body).dispatchEvent(
     new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
 """
+
+# The field the page's keys go to once a tap or the run has made it.
+KEYS_FIELD = "#keys"
 
 
 # The compressed forms the build writes beside each file, best first, by the name a
@@ -168,7 +183,10 @@ class SlowSite(Site):
 class Browser:
     """Headless chromium with a profile of its own, removed when it quits."""
 
-    def __init__(self, width=1024, height=768, language=None, storage=True, wait_for_load=True):
+    def __init__(self, width=1024, height=768, language=None, storage=True, wait_for_load=True,
+                 edition="latin"):
+        """`edition`: the player's choice of the page's edition, as if made on an earlier
+        visit (where the site may keep it); None for none."""
         self.profile = tempfile.mkdtemp(prefix="fortune-chromium-")
         options = Options()
         options.add_argument("--headless=new")
@@ -195,6 +213,10 @@ class Browser:
             # A visit returns as soon as the navigation has begun.
             options.page_load_strategy = "none"
         self.driver = webdriver.Chrome(options=options)
+        if edition:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+                "try { if (!localStorage.getItem('fortune-teller-edition'))"
+                f" localStorage.setItem('fortune-teller-edition', '{edition}'); }} catch {{}}")})
 
     def emulate_phone(self, width, height):
         """Makes the page a phone's screen of width by height CSS pixels, held upright or
@@ -223,20 +245,24 @@ class Browser:
         self.driver.get(url)
 
     def rows(self):
-        """The terminal's rows as shown, without trailing blanks."""
+        """The view's rows in its window, as a player sees them, without trailing blanks."""
+        rows = self.driver.execute_script(GRID_ROWS_SCRIPT)
+        return [row.replace("\u00a0", " ").rstrip() for row in rows]
+
+    def all_rows(self):
+        """The view's rows, those scrolled back to included, without trailing blanks."""
         rows = self.driver.execute_script(ROWS_SCRIPT)
         return [row.replace("\u00a0", " ").rstrip() for row in rows]
 
     def rows_scrolled_back(self, pages=6):
-        """The rows shown once the terminal is scrolled back `pages` pages, then brought
-        back to its foot."""
-        for _ in range(pages):
-            self.type(Keys.SHIFT, Keys.PAGE_UP, Keys.NULL)
-        scrolled = self.driver.execute_async_script(
-            "requestAnimationFrame(() => requestAnimationFrame(() => arguments[0]("
-            "[...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent))));")
-        for _ in range(pages):
-            self.type(Keys.SHIFT, Keys.PAGE_DOWN, Keys.NULL)
+        """The rows in the view's window once it is scrolled back `pages` pages, then
+        brought back to its foot."""
+        self.driver.execute_script(
+            "const view = document.getElementById('view');"
+            "view.scrollTop -= arguments[0] * view.clientHeight;", pages)
+        scrolled = self.rows()
+        self.driver.execute_script(
+            "const view = document.getElementById('view'); view.scrollTop = view.scrollHeight;")
         return scrolled
 
     def wait_for(self, condition, what, limit=15):
@@ -255,30 +281,39 @@ class Browser:
         return self.wait_for(lambda: text in self.rows(), what or f"the row {text!r}")
 
     def textarea(self):
-        return self.driver.find_element(By.CSS_SELECTOR, ".xterm-helper-textarea")
+        """The field that takes the keys, once the run or a tap has made it."""
+        return self.driver.find_element(By.CSS_SELECTOR, KEYS_FIELD)
 
     def type(self, *keys):
-        self.textarea().send_keys(*keys)
+        """Keys typed into the keys' field, or to the page where it is not made yet."""
+        if self.driver.find_elements(By.CSS_SELECTOR, KEYS_FIELD):
+            self.textarea().send_keys(*keys)
+        else:
+            self.keys_to_the_page(*keys)
 
     def ctrl(self, letter):
-        self.type(Keys.CONTROL, letter, Keys.NULL)
+        """Ctrl held down while `letter` is pressed, wherever the focus is."""
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(letter) \
+            .key_up(Keys.CONTROL).perform()
 
     def paste(self, text):
         self.driver.execute_script(PASTE_SCRIPT, text)
 
-    def row_boxes(self, selector=".xterm-rows > div"):
+    def row_boxes(self, selector=ROWS):
         """Each row's text and where its characters stand (see ROW_BOXES_SCRIPT)."""
         return self.driver.execute_script(ROW_BOXES_SCRIPT, selector)
 
     def first_screen(self):
-        """The rows of the banner drawn before xterm, while they are there."""
-        return self.row_boxes("#first-screen:not([hidden]) > div")
+        """The view's rows that hold text, with their places: from the first paint, the
+        banner's."""
+        return [row for row in self.row_boxes() if row["text"]]
 
     def layout_shifts(self):
         return self.driver.execute_async_script(LAYOUT_SHIFTS_SCRIPT)
 
     def keys_to_the_page(self, *keys):
-        """Keys pressed with the focus where it is, on the page before xterm is there."""
+        """Keys pressed with the focus where it is, each let go before the next (see
+        ctrl() for a chord)."""
         ActionChains(self.driver).send_keys(*keys).perform()
 
     def insert_text(self, text):
@@ -309,13 +344,13 @@ class Browser:
         return self.driver.find_element(By.XPATH, f"//*[@id='edition']/button[.='{label}']")
 
     def font_size(self):
-        """The computed font size of the terminal's rows, in CSS pixels."""
+        """The computed font size of the view's rows, in CSS pixels."""
         return float(self.driver.execute_script(
-            "return getComputedStyle(document.querySelector('.xterm-rows')).fontSize;")[:-2])
+            "return getComputedStyle(document.getElementById('view')).fontSize;")[:-2])
 
     def grid(self):
-        """The terminal's columns and rows, as the page last fitted them."""
-        box = self.driver.find_element(By.ID, "terminal")
+        """The view's columns and rows, as the page last fitted them."""
+        box = self.driver.find_element(By.ID, "view")
         return int(box.get_attribute("data-columns")), int(box.get_attribute("data-rows"))
 
     def terminal_box(self):
@@ -325,8 +360,11 @@ class Browser:
 
     def shown(self, element_id):
         """The text of an element of the page while it is shown, else None."""
-        elements = self.driver.find_elements(By.ID, element_id)
-        return elements[0].text if elements and elements[0].is_displayed() else None
+        try:
+            elements = self.driver.find_elements(By.ID, element_id)
+            return elements[0].text if elements and elements[0].is_displayed() else None
+        except StaleElementReferenceException:
+            return None  # the page was loaded again meanwhile
 
     def play_button(self):
         """The button offered after a run, or None while a run is going on."""

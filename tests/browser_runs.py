@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays the page in headless chromium, served from a local server, and checks what the
-terminal shows against the native program's output for the same answers.
+view shows against the native program's output for the same answers.
 Usage: browser_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM"""
 
 import base64
@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import textwrap
+import time
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -19,16 +20,16 @@ from selenium.webdriver.common.keys import Keys
 import banner
 import texts
 from browser_page import Browser, Site, SlowSite
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
+from terminal_driver import TmuxScreen
 
 SITE = None
 NATIVE = None
 
-# A row of the terminal as the page shows it, with no trailing blank.
+# The banner's version, as its next-to-last row shows it.
+VERSION = banner.VERSION.decode()
+
+# A row of the view as the page shows it, with no trailing blank.
+ENGLISH_DAY = texts.ENGLISH_DAY.decode().rstrip()
 DAY = texts.DAY.decode().rstrip()
 MONTH = texts.MONTH.decode().rstrip()
 YEAR = texts.YEAR.decode().rstrip()
@@ -47,17 +48,28 @@ def native_banner():
             for row in range(banner.ROWS)]
 
 
+# How each edition's prompts begin.
+PROMPT_WORDS = ("Vvedite", "Введите", "Type in the")
+
+
 def native_messages(answers, *args):
     """The lines the native program writes after its banner, prompts and blank lines left
     out: scoldings, remarks and the reading, as the terminal shows them."""
     lines = native_output(answers, *args)[banner.LENGTH:].split("\n")
     return [line.rstrip() for line in lines
-            if line.strip() and "Vvedite" not in line and "Введите" not in line]
+            if line.strip() and not any(prompt in line for prompt in PROMPT_WORDS)]
 
 
 def shows_in_order(rows, lines):
     """True when `lines` are consecutive rows of the screen."""
     return any(rows[start:start + len(lines)] == lines for start in range(len(rows)))
+
+
+def times_answered(rows, prompt, answer):
+    """How often the screen shows `prompt` answered with `answer`: beside it, or on the row
+    below where a narrow screen leaves too little room after it for a whole date."""
+    return sum(row == f"{prompt} {answer}" or row == prompt and below == answer
+               for row, below in zip(rows, rows[1:] + [""]))
 
 
 def wrapped(lines, columns):
@@ -185,7 +197,7 @@ class BrowserRuns(unittest.TestCase):
         self.browser.wait_for_row(f"{YEAR} 1990")
         self.browser.type(Keys.ENTER)
         self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading of 15.05.1990")
-        self.assertEqual(self.fragment(), "#15.05.1990")
+        self.assertEqual(self.fragment(), "#latin/15.05.1990")
         self.assertIsNone(self.browser.play_button(), "the last pause waits for a key first")
         self.browser.type(" ")
         self.assertEqual(self.wait_for_play_button().text, "Play again")
@@ -196,7 +208,7 @@ class BrowserRuns(unittest.TestCase):
         self.browser.driver.find_element(By.ID, "terminal").click()
         self.wait_for_prompt(DAY)
         self.assertTrue(self.browser.driver.execute_script(
-            "return document.activeElement.classList.contains('xterm-helper-textarea');"))
+            "return document.activeElement.id === 'keys';"))
 
     def test_an_impossible_date_is_scolded_and_asked_again(self):
         self.start_game()
@@ -212,7 +224,7 @@ class BrowserRuns(unittest.TestCase):
         self.start_game()
         self.answer("23", "4", "1990")
         self.wait_for_lines(flattering, "the flattering reading")
-        self.assertEqual(self.fragment(), "#23.04.1990")
+        self.assertEqual(self.fragment(), "#latin/23.04.1990")
         self.open("23.04.1990")
         self.wait_for_lines(flattering, "the flattering reading from its link")
         self.wait_for_play_button()
@@ -240,7 +252,7 @@ class BrowserRuns(unittest.TestCase):
                 rows = self.browser.rows()
                 self.assertTrue(shows_in_order(rows, reading), rows)
                 self.assertNotIn(self.banner[0], rows)
-                self.assertEqual(self.fragment(), "#15.05.1990")
+                self.assertEqual(self.fragment(), "#latin/15.05.1990")
                 # Beside the program's output, the date the reading is for.
                 self.assertEqual(self.browser.shown("status"),
                                  "The reading for the date of birth 15.05.1990.")
@@ -290,12 +302,11 @@ class BrowserRuns(unittest.TestCase):
             for width, height in ((360, 740), (1600, 900), (800, 600)):
                 driver.set_window_size(width, height)
                 self.browser.wait_for(lambda: driver.execute_script(
-                    "const screen = document.querySelector('.xterm-screen');"
-                    "return screen.getBoundingClientRect().right"
+                    "const view = document.getElementById('view');"
+                    "return view.getBoundingClientRect().right"
                     " <= document.documentElement.clientWidth;"), f"80 columns in {width} px")
                 self.assertEqual(self.browser.rows()[:banner.ROWS], self.banner)
-                sizes[width] = driver.execute_script(
-                    "return getComputedStyle(document.querySelector('.xterm-rows')).fontSize;")
+                sizes[width] = self.browser.font_size()
         finally:
             driver.set_window_size(1024, 768)
         self.assertEqual(len(set(sizes.values())), 3, sizes)
@@ -314,12 +325,12 @@ class BrowserRuns(unittest.TestCase):
             driver.switch_to.window(first)
             self.answer("15", "5", "1990")
             self.wait_for_lines(native_messages("15\n5\n1990\n"), "the first tab's reading")
-            self.assertEqual(self.fragment(), "#15.05.1990")
+            self.assertEqual(self.fragment(), "#latin/15.05.1990")
         finally:
             for handle in driver.window_handles:
                 if handle != first:
                     driver.switch_to.window(handle)
-                    self.assertEqual(self.fragment(), "#23.04.1990")
+                    self.assertEqual(self.fragment(), "#latin/23.04.1990")
                     driver.close()
             driver.switch_to.window(first)
 
@@ -431,16 +442,49 @@ class BrowserRuns(unittest.TestCase):
         self.assertEqual(self.browser.grid(), (80, 25))
         self.assertGreaterEqual(self.browser.font_size(), DESKTOP_LEAST)
 
-    def test_terminal_keeps_its_size_when_the_buttons_come(self):
-        for screen in (PHONE, DESKTOP):
-            with self.subTest(screen=screen):
-                self.on_screen(*screen)
-                self.start_game()
-                before = self.browser.terminal_box()
-                self.browser.ctrl("d")
-                self.wait_for_play_button()
-                self.assertEqual(self.browser.terminal_box(), before)
-                self.doCleanups()
+    def outside_the_window(self):
+        """Every control and the status line that stands outside the window, or over the
+        view."""
+        return self.browser.driver.execute_script("""
+            const width = document.documentElement.clientWidth;
+            const height = window.innerHeight;
+            const view = document.getElementById('view').getBoundingClientRect();
+            return [...document.querySelectorAll('#controls button, #status')]
+              .filter((element) => element.offsetParent !== null
+                      && (element.id !== 'status' || element.textContent))
+              .map((element) => [element.id || element.textContent,
+                                 element.getBoundingClientRect()])
+              .filter(([, box]) => box.left < 0 || box.right > width + 0.5
+                      || box.bottom > height + 0.5 || box.top < view.bottom - 0.5)
+              .map(([name]) => name);""")
+
+    def test_the_bar_stays_in_the_window(self):
+        # During a game, after a run and on a shared link, in each edition: the view
+        # makes room for the bar whatever height it takes.
+        for screen in ((320, 640), PHONE, DESKTOP):
+            for edition in ("Latinica", "Кириллица"):
+                with self.subTest(screen=screen, edition=edition):
+                    self.on_screen(*screen)
+                    self.open()
+                    self.browser.edition_button(edition).click()
+                    self.wait_for_banner()
+                    self.browser.type("x")
+                    self.browser.wait_for(lambda: any(
+                        word in " ".join(self.browser.rows()) for word in PROMPT_WORDS),
+                        "the prompt")
+                    self.assertEqual(self.outside_the_window(), [], "a game")
+                    self.browser.ctrl("d")
+                    self.wait_for_play_button()
+                    self.browser.wait_for(lambda: not self.outside_the_window(),
+                                          f"the bar in the window after a run: "
+                                          f"{self.outside_the_window()}", limit=3)
+                    self.open("15.05.1990")
+                    self.wait_for_play_button()
+                    self.browser.wait_for(lambda: not self.outside_the_window(),
+                                          f"the bar in the window on a link: "
+                                          f"{self.outside_the_window()}", limit=3)
+                    self.doCleanups()
+                    self.browser.edition_button("Latinica").click()
 
     # ---- Announced, shared and noted ---------------------------------------------------
 
@@ -451,8 +495,8 @@ class BrowserRuns(unittest.TestCase):
             "return document.getElementById('picture-note').textContent;")
         self.assertIn("title picture", note)
         self.assertIn("2.3", note)
-        tree = "return document.querySelector('.xterm-accessibility-tree')?.textContent ?? null;"
-        self.assertIsNone(self.browser.driver.execute_script(tree), "no rows of asterisks")
+        tree = "return document.getElementById('spoken').textContent;"
+        self.assertEqual(self.browser.driver.execute_script(tree), "", "no rows of asterisks")
         self.browser.type("x")
         self.wait_for_prompt(DAY)
         self.browser.wait_for(lambda: DAY in (self.browser.driver.execute_script(tree) or ""),
@@ -462,6 +506,27 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_prompt(MONTH)
         self.assertEqual(self.browser.driver.execute_script(
             "return document.getElementById('picture-note').textContent;"), "")
+
+    def test_the_scripts_put_one_interface_on_window(self):
+        # The names on window beside a fresh frame's, and beside those the driver's own
+        # scripts leave, as on a blank page.
+        names = """
+            const blank = document.createElement('iframe');
+            document.body.append(blank);
+            const names = Object.keys(window)
+              .filter((name) => !/^[0-9]+$/.test(name) && !(name in blank.contentWindow));
+            blank.remove();
+            return names;"""
+        self.browser.driver.get("about:blank")
+        self.browser.shown("nothing")
+        self.browser.driver.find_element(By.TAG_NAME, "body").is_displayed()
+        drivers = self.browser.driver.execute_script(names)
+        self.start_game()
+        own = self.browser.driver.execute_script(names)
+        self.assertEqual(sorted(set(own) - set(drivers)), ["fortunePage"], drivers)
+        # Sealed: a member it does not declare cannot be added.
+        self.assertFalse(self.browser.driver.execute_script(
+            "return Object.isExtensible(window.fortunePage);"))
 
     def test_share_copies_the_link_or_opens_the_share_sheet(self):
         driver = self.browser.driver
@@ -563,7 +628,8 @@ class BrowserRuns(unittest.TestCase):
 
 
 class PhonePage(unittest.TestCase):
-    """The page on a touch screen with no keyboard, and with the site's storage blocked."""
+    """The page on a touch screen with no keyboard, and with the site's storage blocked:
+    in English, the edition of a browser whose first language is not Russian."""
 
     def setUp(self):
         self.site = Site(SITE).__enter__()
@@ -577,12 +643,12 @@ class PhonePage(unittest.TestCase):
 
     def test_told_to_tap_then_digits_first_and_an_enter_button(self):
         self.open()
-        self.browser.wait_for_row(HINT, "the banner")
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the banner")
         self.assertEqual(self.browser.shown("status"),
                          "A tap on the picture starts the game and brings up the keyboard.")
         self.browser.driver.find_element(By.ID, "terminal").click()
-        self.browser.wait_for(lambda: any(row.startswith(DAY) for row in self.browser.rows()),
-                              "the prompt")
+        self.browser.wait_for(lambda: any(row.startswith(ENGLISH_DAY)
+                                          for row in self.browser.rows()), "the prompt")
         self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
         area = self.browser.textarea()
         self.assertEqual((area.get_attribute("inputmode"), area.get_attribute("enterkeyhint")),
@@ -592,19 +658,19 @@ class PhonePage(unittest.TestCase):
             self.browser.insert_text(value)
             enter.click()
         self.browser.wait_for(lambda: shows_in_order(
-            self.browser.rows(), wrapped(native_messages("15\n5\n1990\n")[-2:],
+            self.browser.rows(), wrapped(native_messages("15\n5\n1990\n", "--english")[-2:],
                                          self.browser.grid()[0])), "the reading")
 
     def test_the_edition_holds_for_the_visit_with_storage_blocked(self):
         driver = self.browser.driver
         self.open()
-        self.browser.wait_for_row(HINT, "the Latin hint")
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")
         with self.assertRaises(Exception):
             driver.execute_script("return localStorage.length;")
         driver.find_element(By.XPATH, "//*[@id='edition']/button[.='Кириллица']").click()
         self.browser.wait_for_row(texts.CYRILLIC_HINT.decode(), "the Cyrillic hint")
         self.assertEqual(self.browser.shown("status"),
-                         "Коснитесь картинки: игра начнётся, и появится клавиатура.")
+                         "Коснитесь картинки: игра начнется, и появится клавиатура.")
         driver.refresh()
         self.browser.wait_for_row(texts.CYRILLIC_HINT.decode(), "the Cyrillic hint, reloaded")
         self.assertEqual(self.browser.edition_button("Кириллица").get_attribute("aria-pressed"),
@@ -620,7 +686,7 @@ class CyrillicPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE).__enter__()
-        cls.browser = Browser(language="ru")
+        cls.browser = Browser(language="ru", edition=None)
 
     @classmethod
     def tearDownClass(cls):
@@ -659,7 +725,7 @@ class CyrillicPage(unittest.TestCase):
                          "Предсказание для даты рождения 15.05.1990.")
         self.browser.type(" ")
         self.assertEqual(self.browser.wait_for(self.browser.play_button, "the offer").text,
-                         "Ещё раз")
+                         "Еще раз")
         self.assertEqual(driver.find_element(By.ID, "share").text, "Поделиться")
 
     def test_the_edition_switched_at_the_banner_a_prompt_and_a_reading(self):
@@ -707,61 +773,171 @@ class CyrillicPage(unittest.TestCase):
                                       f"the reading of the link in {label}")
 
 
-# A bare xterm.js terminal, 80 by 24, to play the native program's bytes into; only its
-# buffer is read, so it goes without xterm's style sheet (inline in the site's page).
+class EnglishPage(unittest.TestCase):
+    """A browser whose first language is not Russian: the English edition, its button,
+    the Latin original one tap away, and links that name their edition."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE).__enter__()
+        cls.browser = Browser(language="de", edition=None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.site.__exit__(None, None, None)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_problems(), [])
+        self.browser.driver.execute_script("localStorage.clear();")
+
+    def open(self, fragment=""):
+        self.browser.load(self.site.url(fragment))
+
+    def pressed(self):
+        return [button.text for button in self.browser.driver.find_elements(
+            By.CSS_SELECTOR, "#edition button[aria-pressed=true]")]
+
+    def test_english_first_then_latin_one_tap_away(self):
+        driver = self.browser.driver
+        self.open()
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")
+        self.assertEqual(self.pressed(), ["English"])
+        self.assertEqual((driver.execute_script("return document.documentElement.lang;"),
+                          driver.title), ("en", "Fortune-teller"))
+        self.browser.type("x")
+        self.browser.wait_for(lambda: any(row.startswith(ENGLISH_DAY)
+                                          for row in self.browser.rows()), "the prompt")
+        self.browser.type("15 5 1990", Keys.ENTER)
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("15\n5\n1990\n", "--english")),
+            "the English reading")
+        self.assertEqual(driver.execute_script("return location.hash;"), "#english/15.05.1990")
+        self.browser.edition_button("Latinica").click()
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("15\n5\n1990\n")), "the Latin reading")
+        self.assertEqual(driver.execute_script("return location.hash;"), "#latin/15.05.1990")
+        self.assertEqual(self.pressed(), ["Latinica"])
+
+    def test_a_link_opens_in_its_edition_and_old_links_in_the_readers(self):
+        driver = self.browser.driver
+        for fragment, args, title in (("cyrillic/15.05.1990", ("--cyrillic",), "Гадалка"),
+                                      ("latin/15.05.1990", (), "Fortune-teller"),
+                                      ("15.05.1990", ("--english",), "Fortune-teller")):
+            with self.subTest(link=fragment):
+                self.open(fragment)
+                self.browser.wait_for(lambda: shows_in_order(
+                    self.browser.rows(), native_messages("15\n5\n1990\n", *args)),
+                    "the link's reading")
+                self.assertEqual(driver.title, title)
+        # Typed into the open page's address, a link reads in its edition too.
+        driver.execute_script("location.hash = 'cyrillic/23.04.1990';")
+        self.browser.wait_for(lambda: shows_in_order(
+            self.browser.rows(), native_messages("23\n4\n1990\n", "--cyrillic")),
+            "the typed link's reading")
+        # A link's edition is not the reader's choice: the game is in English again.
+        self.open()
+        self.browser.wait_for_row(texts.ENGLISH_HINT.decode(), "the English hint")
+
+
+# The page's view alone, to play the native program's bytes into: each part of them
+# written at its grid, the view resized to the next part's grid first; the view's rows
+# handed back, those scrolled back included.
 REPLAY_PAGE = """<!doctype html><meta charset="utf-8">
-<div id="terminal"></div>
+<div id="view"></div><div id="log"></div>
 <script type="module">
-import {Terminal} from './xterm.mjs';
-const term = new Terminal({cols: 80, rows: 24});
-term.open(document.getElementById('terminal'));
-window.term = term;
+import {View} from './view.js';
+const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+window.replay = (parts) => {
+  const element = document.getElementById('view');
+  element.replaceChildren();
+  const [[, columns, rows]] = parts;
+  const view = new View(element, document.getElementById('log'), columns, rows);
+  view.reset();
+  for (const [part, partColumns, partRows] of parts) {
+    view.resize(partColumns, partRows);
+    view.write(bytes(part));
+  }
+  return [...element.children].map((row) => row.textContent);
+};
 </script>
 """
 
-# Writes the bytes before the resize, narrows the terminal, writes the rest, and hands back
-# the buffer's lines, each with the rows it was wrapped over joined.
-REPLAY_SCRIPT = """
-const [before, columns, after, done] = arguments;
-const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-const term = window.term;
-term.write(bytes(before), () => {
-  term.resize(columns, term.rows);
-  term.write(bytes(after), () => {
-    const buffer = term.buffer.active;
-    const lines = [];
-    for (let i = 0; i < buffer.length; ++i) {
-      const line = buffer.getLine(i);
-      const text = line.translateToString(true);
-      if (line.isWrapped && lines.length > 0) {
-        lines[lines.length - 1] += text;
-      } else {
-        lines.push(text);
-      }
-    }
-    done(lines);
-  });
-});
-"""
+
+def without_blank_end(rows):
+    rows = [row.rstrip() for row in rows]
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows
 
 
-class NarrowedAtAPause(unittest.TestCase):
-    """The native program in a pseudo-terminal narrowed at the banner's pause below the
-    hint's width, its bytes played into xterm.js narrowed at the same moment: xterm.js
-    rewraps the lines above the cursor's and not the cursor's own, and the hint's wipe
-    must take the hint and nothing else."""
+@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+class ViewReplays(TmuxScreen, unittest.TestCase):
+    """The native program's bytes, as a terminal got them, played into the page's view:
+    the view shows what the terminal showed, row for row."""
 
     def setUp(self):
         folder = tempfile.mkdtemp(prefix="fortune-replay-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        shutil.copy(os.path.join(SITE, "xterm.mjs"), folder)
+        self.folder = folder
+        shutil.copy(os.path.join(SITE, "view.js"), folder)
         with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page:
             page.write(REPLAY_PAGE)
         site = Site(folder).__enter__()
         self.addCleanup(site.__exit__, None, None, None)
-        self.url = site.url()
         self.browser = Browser()
         self.addCleanup(self.browser.quit)
+        self.browser.load(site.url())
+        self.browser.wait_for(lambda: self.browser.driver.execute_script(
+            "return window.replay !== undefined;"), "the view")
+
+    def replay(self, *parts):
+        """The view's rows once each (bytes, columns, rows) is played in turn."""
+        return self.browser.driver.execute_script("return window.replay(arguments[0]);", [
+            [base64.b64encode(part).decode(), columns, rows] for part, columns, rows in parts])
+
+    def tmux_run(self, columns, rows, keys):
+        """The native program in a tmux pane of that size, sent `keys` (tmux's names) one
+        at a time once it waits: its bytes as the pane got them, and the pane's rows with
+        its history, once the program has ended its reading."""
+        self.socket = f"view-replays-{os.getpid()}-{columns}"
+        self.kill_server_at_cleanup()
+        start = os.path.join(self.folder, f"start-{columns}")
+        os.mkfifo(start)
+        written = os.path.join(self.folder, f"written-{columns}")
+        # The program starts once the pane's bytes are being kept.
+        self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows),
+                  f"read go < {start}; exec {NATIVE}")
+        self.tmux("pipe-pane", "-o", "-t", ":0", f"cat > {written}")
+        with open(start, "w", encoding="utf-8") as fifo:
+            fifo.write("go\n")
+        for key in keys:
+            time.sleep(0.2)
+            self.tmux("send-keys", "-t", ":0", key)
+        end = texts.LAST_VERDICT.split()[-1]
+        deadline = time.monotonic() + 10
+        while not (os.path.exists(written) and end in pathlib.Path(written).read_bytes()):
+            self.assertLess(time.monotonic(), deadline, "the reading never came")
+            time.sleep(0.05)
+        time.sleep(0.3)  # the last pause's hint, where it is shown
+        lines = self.screen_lines()
+        return pathlib.Path(written).read_bytes(), lines
+
+    def test_a_game_shows_as_a_terminal_shows_it(self):
+        # A scolding, a word broken at the edge, and the reading, at each width.
+        keys = ["x", "3", "1", "Enter", "4", "Enter", "1990", "Enter",
+                "15", "Enter", "5", "Enter", "1990", "Enter"]
+        for columns in (80, 38, 20):
+            with self.subTest(columns=columns):
+                written, shown = self.tmux_run(columns, 25, keys)
+                self.assertEqual(without_blank_end(self.replay((written, columns, 25))),
+                                 without_blank_end(shown))
+
+    def test_controls_show_as_nothing_and_never_as_markup(self):
+        rows = self.replay((b"a\x07b\x01c\x1b[31md<i>e</i>\xc2\x85f\x1b]0;t\x07g\x1bch\r\n", 80, 3))
+        self.assertEqual(without_blank_end(rows), ["abcd<i>e</i>f0;tgh"])
+        self.assertEqual(self.browser.driver.execute_script(
+            "return document.querySelectorAll('#view i').length;"), 0)
 
     def native_bytes(self, columns):
         """What the program writes from its banner to the hint, and from there to the
@@ -773,25 +949,24 @@ class NarrowedAtAPause(unittest.TestCase):
         wait_until_raw(run)
         run.child.setwinsize(24, columns)
         run.send(b" ")
-        run.expect(texts.DAY.split()[-1] + b" ")  # the prompt, wrapped at the width or not
+        run.expect(texts.DAY.split()[-1])  # the prompt, wrapped at the width or not
         seen = run.seen.getvalue()
-        hint_end = seen.index(texts.HINT) + len(texts.HINT)
+        # The cursor went back to the hint's start before the pause began.
+        hint_end = seen.index(texts.HINT + texts.AFTER_HINT) + len(texts.HINT + texts.AFTER_HINT)
         return seen[seen.index(banner.FIRST_ROW):hint_end], seen[hint_end:]
 
-    def test_only_the_hint_goes(self):
+    def test_narrowed_at_a_pause_only_the_hint_goes(self):
+        # The view rewraps its lines, the hint's too, and the cursor stays at the hint's
+        # first character: the wipe must take the hint and nothing else.
         for columns in (18, 20, 24):
             with self.subTest(columns=columns):
                 before, after = self.native_bytes(columns)
-                self.browser.load(self.url)
-                self.browser.wait_for(lambda: self.browser.driver.execute_script(
-                    "return window.term !== undefined;"), "xterm")
-                lines = self.browser.driver.execute_async_script(
-                    REPLAY_SCRIPT, base64.b64encode(before).decode(), columns,
-                    base64.b64encode(after).decode())
-                lines = [line for line in lines if line]
-                self.assertEqual(lines[banner.ROWS - 1], banner.LAST_ROW.decode(), lines)
+                rows = [row for row in self.replay((before, 80, 24), (after, columns, 24)) if row]
+                pictured = "".join(row for row in rows if "*" in row)
+                self.assertTrue(pictured.endswith(banner.LAST_ROW.decode()), rows)
                 # After the banner nothing but the prompt: no piece of the hint.
-                self.assertEqual(" ".join(lines[banner.ROWS:]).split(), texts.DAY.decode().split())
+                self.assertEqual(" ".join(row for row in rows if "*" not in row).split(),
+                                 texts.DAY.decode().split())
 
 
 def write_worker(folder, output):
@@ -822,17 +997,25 @@ class CompressedForms(unittest.TestCase):
                     if len(source) > 1000:
                         self.assertLess(os.path.getsize(packed), len(source) * 0.6)
 
+    def test_everything_the_page_loads_keeps_within_its_budget(self):
+        for suffix, budget in ((".br", 40_000), (".gz", 45_000)):
+            with self.subTest(form=suffix):
+                sizes = {name: os.path.getsize(os.path.join(SITE, name + suffix))
+                         for name in site_files()}
+                self.assertLessEqual(sum(sizes.values()), budget, sizes)
+
 
 # Screens to take over on: a phone held upright and turned, a small phone, a desktop.
 TAKEOVER_SCREENS = (PHONE, PHONE_TURNED, (320, 640), DESKTOP)
 
 
 class FirstPaint(unittest.TestCase):
-    """The banner in the page's first paint, before xterm or the program is there, and the
-    keys and taps it keeps meanwhile; each from a server that holds one file back."""
+    """The banner in the page's first paint, before the program is there, and the keys
+    and taps the page keeps meanwhile; each from a server that holds one file back. A
+    visit returns once the navigation has begun, not once page.js is there."""
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(wait_for_load=False)
         self.addCleanup(self.browser.quit)
         # Every visit from the server, as a first visit: the service worker's copy of the
         # files would not be held back.
@@ -853,24 +1036,28 @@ class FirstPaint(unittest.TestCase):
             self.browser.emulate_phone(*screen)
         driver.get(site.url(fragment))
 
-    def wait_for_xterm(self, rows):
-        self.browser.wait_for(lambda: self.browser.rows()[:len(rows)] == rows, "xterm's rows")
+    def wait_for_the_program(self):
+        """Until the program has written into the view: its cursor is there."""
+        self.browser.wait_for(lambda: self.browser.driver.execute_script(
+            "return document.querySelector('#view .cursor') !== null;"), "the program's cursor")
 
-    def test_xterm_takes_over_the_first_paint_with_no_change(self):
-        site = self.serve("xterm.mjs")
+    def test_the_program_writes_over_the_first_paint_with_no_change(self):
+        site = self.serve("fortune-teller.wasm")
         expected = native_banner() + [HINT]
         for screen in TAKEOVER_SCREENS:
             with self.subTest(screen=screen):
                 self.visit(site, screen=screen)
+                self.browser.wait_for(self.browser.first_screen, "the first paint")
+                # Once its first frame is up.
+                self.browser.driver.execute_async_script(
+                    "requestAnimationFrame(() => setTimeout(arguments[0], 50));")
                 first = self.browser.first_screen()
                 self.assertEqual([row["text"] for row in first], expected)
-                self.wait_for_xterm(expected)
-                self.browser.wait_for(lambda: not self.browser.first_screen(), "the takeover")
-                taken = self.browser.row_boxes()[:len(expected)]
+                self.wait_for_the_program()
+                taken = self.browser.first_screen()
                 # The same characters in the same places, row by row, within a tenth of a
                 # CSS pixel: less than one of the phone's device pixels.
                 self.assertEqual([row["text"] for row in taken], expected)
-                self.assertEqual(len(taken), len(first))
                 for row, (was, now) in enumerate(zip(first, taken)):
                     self.assertEqual(len(was["letters"]), len(now["letters"]), row)
                     places = [was["top"], was["height"], *sum(was["letters"], [])]
@@ -880,24 +1067,32 @@ class FirstPaint(unittest.TestCase):
                 self.assertEqual(self.browser.layout_shifts(), [])
                 self.assertEqual(self.browser.console_problems(), [])
 
-    def test_keys_before_xterm_reach_the_program_as_xterm_sends_them(self):
-        # Enter, Backspace, Ctrl with a letter and text beyond ASCII, none lost or doubled.
-        site = self.serve("xterm.mjs")
-        self.visit(site)
-        self.browser.wait_for(self.browser.first_screen, "the first paint")
-        self.browser.keys_to_the_page("x")
-        self.browser.keys_to_the_page("1é", Keys.BACKSPACE, "5", Keys.ENTER)
-        self.browser.wait_for(lambda: f"{DAY} 15" in self.browser.rows()
-                              and self.browser.rows()[-1].startswith(MONTH)
-                              or any(row.startswith(MONTH) for row in self.browser.rows()),
-                              "the month's prompt after the kept day")
-        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
-        self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
-        rows = native_messages("15\n5\n1990\n")
-        self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), rows), "the reading")
+    def test_keys_before_the_program_are_its_first_answer(self):
+        # A key ends the banner's pause, and what follows it is the day: Enter, Backspace,
+        # Ctrl with a letter and text beyond ASCII, none lost or doubled, whichever file
+        # comes last. Until the program answers, the page says it is starting.
+        for slow in ("fortune-teller.wasm", "page.js"):
+            with self.subTest(last=slow):
+                site = self.serve(slow)
+                self.visit(site)
+                self.browser.wait_for(self.browser.first_screen, "the first paint")
+                self.browser.keys_to_the_page("x")
+                self.assertEqual(self.browser.shown("status"), "The game is starting…")
+                self.browser.keys_to_the_page("7")
+                self.browser.ctrl("u")
+                self.browser.keys_to_the_page("1é", Keys.BACKSPACE, "5", Keys.ENTER)
+                self.browser.wait_for(lambda: any(row.startswith(MONTH)
+                                                  for row in self.browser.rows()),
+                                      "the month's prompt after the kept day")
+                self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1, self.browser.rows())
+                self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
+                self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
+                rows = native_messages("15\n5\n1990\n")
+                self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), rows),
+                                      "the reading")
 
-    def test_a_tap_or_a_key_with_xterm_or_the_program_held_back(self):
-        for slow in ("xterm.mjs", "fortune-teller.wasm"):
+    def test_a_tap_or_a_key_with_the_page_or_the_program_held_back(self):
+        for slow in ("page.js", "fortune-teller.wasm"):
             site = self.serve(slow)
             for start in ("tap", "key"):
                 with self.subTest(last=slow, start=start):
@@ -906,15 +1101,14 @@ class FirstPaint(unittest.TestCase):
                     if start == "tap":
                         self.browser.driver.find_element(By.ID, "terminal").click()
                     else:
-                        self.browser.keys_to_the_page(Keys.CONTROL, "c", Keys.NULL)
+                        self.browser.ctrl("c")
                     self.browser.wait_for(lambda: any(row.startswith(DAY) for row
                                                       in self.browser.rows()), "the prompt")
                     self.assertTrue(self.browser.driver.execute_script(
-                        "return document.activeElement.classList"
-                        ".contains('xterm-helper-textarea');"))
+                        "return document.activeElement.id === 'keys';"))
 
-    def test_a_key_before_xterm_on_a_phone_leaves_no_banner_above_the_text(self):
-        site = self.serve("xterm.mjs")
+    def test_a_key_before_the_program_on_a_phone_leaves_no_banner_above_the_text(self):
+        site = self.serve("fortune-teller.wasm")
         self.visit(site, screen=PHONE)
         self.browser.wait_for(self.browser.first_screen, "the first paint")
         self.browser.keys_to_the_page("x")
@@ -924,10 +1118,10 @@ class FirstPaint(unittest.TestCase):
         shown = self.browser.rows() + self.browser.rows_scrolled_back()
         self.assertFalse([row for row in shown if "*****" in row], shown)
 
-    def test_text_typed_after_a_tap_before_xterm(self):
+    def test_text_typed_after_a_tap_before_the_program(self):
         # The tap gives the page's own field the focus, and the phone's keyboard types
         # into it as input events alone.
-        site = self.serve("xterm.mjs")
+        site = self.serve("fortune-teller.wasm")
         self.visit(site, screen=PHONE)
         self.browser.wait_for(self.browser.first_screen, "the first paint")
         self.browser.driver.find_element(By.ID, "terminal").click()
@@ -936,12 +1130,12 @@ class FirstPaint(unittest.TestCase):
         self.browser.compose("1", "15")
         self.browser.keys_to_the_page(Keys.ENTER)
         self.browser.insert_text("5")
-        self.browser.wait_for(lambda: any(row.startswith(f"{MONTH} 5")
-                                          for row in self.browser.rows()), "the kept month")
-        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
+        self.browser.wait_for(lambda: times_answered(self.browser.rows(), MONTH, "5"),
+                              "the kept month")
+        self.assertEqual(times_answered(self.browser.rows(), DAY, "15"), 1)
 
     def test_link_reading_shows_no_banner_first(self):
-        site = self.serve("xterm.mjs")
+        site = self.serve("fortune-teller.wasm")
         self.visit(site, "15.05.1990")
         self.assertEqual(self.browser.first_screen(), [])
         self.assertNotIn("title picture", " ".join(self.browser.accessible_texts()))
@@ -949,16 +1143,16 @@ class FirstPaint(unittest.TestCase):
         self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading), "the reading")
         self.assertNotIn(native_banner()[0], self.browser.rows())
 
-    def test_one_description_of_the_banner_before_and_after_xterm(self):
-        site = self.serve("xterm.mjs")
+    def test_one_description_of_the_banner_before_and_after_the_program_starts(self):
+        site = self.serve("fortune-teller.wasm")
         self.visit(site)
         self.browser.wait_for(self.browser.first_screen, "the first paint")
-        for moment in ("first paint", "xterm"):
+        for moment in ("first paint", "program"):
             with self.subTest(moment=moment):
                 names = self.browser.accessible_texts()
                 self.assertEqual(len([n for n in names if "title picture" in n]), 1, names)
                 self.assertFalse([n for n in names if "*****" in n], names)
-            self.wait_for_xterm(native_banner())
+            self.wait_for_the_program()
 
 
 # The first bytes of a wasm module with nothing in it: valid, but not the program.
@@ -1026,13 +1220,13 @@ class SiteCopies(unittest.TestCase):
                 with open(self.wasm_path(), "wb") as wasm:
                     wasm.write(good)
                 self.browser.driver.find_element(By.ID, "retry").click()
-                self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+                self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()),
                                       "the banner after trying again")
                 self.assertIsNone(self.browser.shown("failure-text"))
                 self.assertEqual(self.browser.console_problems(), [])
 
     def test_page_scripts_missing_or_cut_show_a_message_and_a_way_to_try_again(self):
-        for name in ("page.js", "xterm.mjs"):
+        for name in ("page.js", "fortune-teller.js"):
             path = os.path.join(self.folder, name)
             with open(path, "rb") as file:
                 good = file.read()
@@ -1053,17 +1247,18 @@ class SiteCopies(unittest.TestCase):
                     with open(path, "wb") as file:
                         file.write(good)
                     self.browser.driver.find_element(By.ID, "retry").click()
-                    self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
-                                          "the banner in xterm after trying again")
+                    # The view is there, the page loaded again whole.
+                    self.browser.wait_for(lambda: self.browser.shown("terminal") is not None
+                                          and VERSION in "".join(self.browser.rows()),
+                                          "the banner after trying again")
                     self.assertIsNone(self.browser.shown("failure-text"))
 
-    def test_game_and_link_whichever_comes_last_the_terminal_or_the_program(self):
-        # The run starts as soon as the program is there and its banner waits for the
-        # terminal; or the terminal is there first and waits for the program's output.
-        # A link's reading writes nothing before it needs the terminal's width.
+    def test_game_and_link_whichever_comes_last_the_script_or_the_program(self):
+        # The run starts as soon as the program and the page's script are there, whichever
+        # comes last; a link's reading writes nothing before it needs the view's width.
         reading = native_messages("15\n5\n1990\n")[-1]
         expected_banner = native_banner()
-        for slow in ("xterm.mjs", "fortune-teller.wasm"):
+        for slow in ("page.js", "fortune-teller.wasm"):
             with SlowSite(self.folder, slow) as site:
                 with self.subTest(last=slow, run="game"):
                     self.visit(site)
@@ -1086,11 +1281,11 @@ class SiteCopies(unittest.TestCase):
         for fragment in ("", "15.05.1990"):
             self.visit(site, fragment)
             self.browser.wait_for(lambda: "vashei udachi" in "".join(self.browser.rows())
-                                  or "v 2.3" in "".join(self.browser.rows()), "the page offline")
+                                  or VERSION in "".join(self.browser.rows()), "the page offline")
         self.browser.type(" ")
         self.browser.wait_for(self.browser.play_button, "the offer to play")
         self.browser.play_button().click()
-        self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()), "the banner")
+        self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()), "the banner")
         self.browser.type("x")
         self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()), "the prompt")
         self.browser.type("15", Keys.ENTER, "5", Keys.ENTER, "1990", Keys.ENTER)
@@ -1111,17 +1306,21 @@ class SiteCopies(unittest.TestCase):
         for address in (site.url(), site.url().rsplit("/", 1)[0] + "/"):
             with self.subTest(address=address):
                 self.browser.load(address)
-                self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+                self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()),
                                       "the banner offline")
         self.assertEqual(self.browser.console_problems(), [])
 
     def test_one_visit_loads_every_file_of_the_folder(self):
-        # The page and its service worker ask for the whole folder, and for nothing else,
-        # but xterm's licence, which is there for its readers.
+        # The page and its service worker ask for the whole folder, and for nothing else;
+        # the wasm once.
         site = self.serve()
         self.visit(site)
         self.wait_for_the_service_worker()
-        files = sorted(set(site_files()) - {"xterm-LICENSE.txt"})
+        files = sorted(site_files())
+        # The page's own requests: the worker's copies of the files are not in its timeline.
+        self.assertEqual(self.browser.driver.execute_script(
+            "return performance.getEntriesByType('resource')"
+            ".filter((entry) => entry.name.endsWith('/fortune-teller.wasm')).length;"), 1)
         self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
         self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
 
@@ -1161,14 +1360,16 @@ class SiteCopies(unittest.TestCase):
         # The page at each of its addresses, from the worker's copy.
         for page in ("", "index.html?from=home"):
             self.visit(site, page=page)
-            self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()), page)
+            self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()), page)
         # Anything else goes to the server and comes back as the server sends it.
         del site.requests[:]
-        self.visit(site, page="xterm-LICENSE.txt")
+        with open(os.path.join(self.folder, "notes.txt"), "w", encoding="utf-8") as notes:
+            notes.write("Copyright: ours")
+        self.visit(site, page="notes.txt")
         self.assertIn("Copyright", self.page_text())
         self.visit(site, page="index.htm")
         self.assertIn("404", self.page_text())
-        self.assertLessEqual({("/xterm-LICENSE.txt", 200), ("/index.htm", 404)},
+        self.assertLessEqual({("/notes.txt", 200), ("/index.htm", 404)},
                              set(site.requests))
         # With the server gone, only the page and its files are there.
         site.__exit__(None, None, None)
@@ -1207,7 +1408,7 @@ class SiteCopies(unittest.TestCase):
         site.__exit__(None, None, None)
         for build in ("one", "two"):
             self.visit(site, page=f"{build}/")
-            self.browser.wait_for(lambda: "v 2.3" in "".join(self.browser.rows()),
+            self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()),
                                   f"the page in {build}/ offline")
 
 

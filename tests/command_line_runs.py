@@ -15,11 +15,6 @@ import unittest
 import texts
 from terminal_driver import read_to_end, wait_for_end
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
-
 PROGRAM = None
 VERSION = None
 MANUAL_PAGE = None
@@ -63,7 +58,8 @@ class Options(unittest.TestCase):
         listed = set()
         for head in heads:
             listed.update(re.findall(r"-?-[a-z]+", head.replace("\\-", "-")))
-        self.assertEqual(listed, {"--cyrillic", "--latin", "-h", "--help", "--version"})
+        self.assertEqual(listed,
+                         {"--cyrillic", "--latin", "--english", "-h", "--help", "--version"})
         usage = run("--help").stdout.decode()
         for option in listed:
             self.assertRegex(usage, rf"(?m)^ +(-h, )?{option}\b")

@@ -12,6 +12,8 @@ import shutil
 import subprocess
 import sys
 
+import texts
+
 SKIPPED = 77
 # A word starts after no letter, digit or hyphen: the ending of a number written out
 # ("45-м") is no word of its own.
@@ -23,11 +25,11 @@ def listed(path):
         return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
 
-def unknown_to_hunspell(words):
-    """The words the Russian dictionary does not know; None when there is no dictionary."""
+def unknown_to_hunspell(words, dictionary="ru_RU"):
+    """The words the dictionary does not know; None when there is no dictionary."""
     if shutil.which("hunspell") is None:
         return None
-    result = subprocess.run(["hunspell", "-d", "ru_RU", "-i", "UTF-8", "-l"],
+    result = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-l"],
                             input="\n".join(words).encode(), capture_output=True, timeout=60)
     if result.returncode != 0 or b"Can't open" in result.stderr:
         return None
@@ -36,8 +38,7 @@ def unknown_to_hunspell(words):
 
 def main():
     transcript, slang_path = sys.argv[1], sys.argv[2]
-    with open(transcript, encoding="utf-8") as f:
-        cyrillic = f.read().split("#### Cyrillic\n", 1)[1]
+    cyrillic = "\n".join(texts.transcript_part(transcript, "Cyrillic"))
     words = set(WORD.findall(cyrillic))
     slang = listed(slang_path)
 

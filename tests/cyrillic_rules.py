@@ -12,6 +12,8 @@ import re
 import subprocess
 import sys
 
+import texts
+
 VOWEL = "аиоуыэАИОУЫЭ"
 CONSONANT = "бвгджзйклмнпрстфхцчшщБВГДЖЗЙКЛМНПРСТФХЦЧШЩ"
 
@@ -27,7 +29,23 @@ RULES = [
     (r"\S  +\S", "one blank between words"),
     (r"[.!?] [а-яё]", "a capital after a full stop, '!' or '?'"),
     (r"[A-Za-z]", "no Latin letter"),
+    (r" - ", "a dash between words, not a hyphen"),
+    (r"\S—|—\S", "a blank on each side of a dash"),
+    (r"[ёЁ]", "е for ё, as the game writes it"),
+    (r"\([^()]*\(", "no bracket inside a bracket"),
+    (r"\w[:;]-?[()<>]", "a blank before a smiley"),
+    (r"\d%(?!\.)", "a full stop after the luck's per cent"),
+    # Slips of wording that no rule above sees.
+    (r"породненных человек", "the day of twinned towns, 'породненных городов'"),
+    (r"дружбы, единения", "'дружбы и единения'"),
+    (r"через 4 года", "once in four years, 'раз в четыре года'"),
+    (r"примирения и согласия", "'День согласия и примирения'"),
+    (r"День пионеров", "'День пионерии'"),
 ]
+
+# The sections of the transcript whose every line is a sentence, closed by its mark.
+CLOSED_SECTIONS = ("== Remarks",)
+CLOSING = re.compile(r"[.!?)]$")
 
 # The prompts' inner blanks line up the ends of the three prompts, one under another.
 PROMPT = "Введите"
@@ -40,9 +58,14 @@ def breaches(line):
 
 
 def transcript_lines(path):
-    with open(path, encoding="utf-8") as f:
-        cyrillic = f.read().split("#### Cyrillic\n", 1)[1]
-    return [line for line in cyrillic.split("\n") if not line.startswith(("==", "--"))]
+    """The Cyrillic lines of the transcript, each with whether its section closes every
+    line with a mark."""
+    closed = False
+    for line in texts.transcript_part(path, "Cyrillic"):
+        if line.startswith("=="):
+            closed = line.startswith(CLOSED_SECTIONS)
+        elif not line.startswith("--"):
+            yield line, closed
 
 
 def dates():
@@ -54,10 +77,11 @@ def dates():
     yield "23.4.1990"
 
 
-def readings(program):
+def readings(program, option="--cyrillic"):
+    """Each date of dates() and the lines of its reading in the edition `option` chooses."""
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
     for date in dates():
-        result = subprocess.run([program, "--cyrillic", date], capture_output=True,
+        result = subprocess.run([program, option, date], capture_output=True,
                                 timeout=20, env=env, check=False)
         if result.returncode not in (0, 1):
             raise RuntimeError(f"{date}: status {result.returncode}, {result.stderr!r}")
@@ -67,7 +91,11 @@ def readings(program):
 def main():
     transcript, program = sys.argv[1], sys.argv[2]
     failures = []
-    sources = [("every row", transcript_lines(transcript)), *readings(program)]
+    rows = list(transcript_lines(transcript))
+    for line, closed in rows:
+        if closed and line and not CLOSING.search(line.rstrip()):
+            failures.append(f"every row: '{line}': a closing mark")
+    sources = [("every row", [line for line, _ in rows]), *readings(program)]
     for source, lines in sources:
         for line in lines:
             for why in breaches(line):

@@ -8,14 +8,14 @@ Usage: cyrillic_runs.py PATH-TO-PROGRAM
 
 import os
 import pathlib
-import shutil
+import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import texts
+from harness import needs, poll
 from terminal_driver import PASTE_OFF, PASTE_ON, TerminalRun, TmuxScreen, wait_until_raw
 
 PROGRAM = None
@@ -70,6 +70,20 @@ class Choosing(unittest.TestCase):
         result = run("15.05.1990", "--latin", locale="ru_RU.UTF-8", stdin_bytes=b"")
         self.assertEqual(result.stdout, LATIN[LATIN_BEFORE_READING:])
 
+    def test_the_help_is_russian_with_the_options_and_statuses_of_the_latin(self):
+        latin = run("--help", locale="C").stdout.decode()
+        for args, locale in ((("--help",), "ru_RU.UTF-8"), (("--cyrillic", "-h"), "C")):
+            with self.subTest(args=args, locale=locale):
+                result = run(*args, locale=locale)
+                russian = result.stdout.decode()
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(russian.startswith("Запуск: fortune-teller "), russian)
+                options = r"(?m)^ +(?:-h, )?(--?[a-z]+)"
+                self.assertEqual(re.findall(options, russian), re.findall(options, latin))
+                # The statuses, in the last paragraph of each.
+                self.assertEqual(re.findall(r"\b(\d+) —", russian.split("\n\n")[-1]),
+                                 re.findall(r"\b(\d+) [a-z]", latin.split("\n\n")[-1]))
+
     def test_an_impossible_date_is_scolded_in_the_edition(self):
         result = run("--cyrillic", "31.4.1990", stdin_bytes=b"")
         self.assertEqual((result.returncode, result.stdout, result.stderr),
@@ -79,6 +93,18 @@ class Choosing(unittest.TestCase):
         result = run("--cyrillic", stdin_bytes="пятнадцатое\n5\n1990\n".encode())
         after = result.stdout[BEFORE_READING:].decode()
         self.assertTrue(after.startswith("Пошел в жопу! Такого не бывает!\n"), after[:200])
+
+
+DASH = "\N{EM DASH}"
+
+
+def dash_in(codec):
+    """The dash, or the hyphen where the character set has no dash."""
+    try:
+        DASH.encode(codec)
+        return DASH
+    except UnicodeEncodeError:
+        return "-"
 
 
 EIGHT_BIT_SETS = (("ru_RU.KOI8-R", "KOI8-R", "koi8_r"), ("ru_UA.KOI8-U", "KOI8-U", "koi8_u"),
@@ -124,7 +150,7 @@ def terminal_run(environment, **kwargs):
         os.environ.update(saved)
 
 
-@unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is not installed")
+@needs("localedef")
 class CharacterSets(EightBitLocales, unittest.TestCase):
     """The same text in each 8-bit Cyrillic set, through locales of a folder of our own."""
 
@@ -139,11 +165,12 @@ class CharacterSets(EightBitLocales, unittest.TestCase):
                 result = self.run_in(name)
                 self.assertEqual(result.returncode, 0)
                 self.assertNotEqual(result.stdout, CYRILLIC)
-                self.assertEqual(result.stdout.decode(codec), CYRILLIC.decode())
+                self.assertEqual(result.stdout.decode(codec),
+                                 CYRILLIC.decode().replace(DASH, dash_in(codec)))
                 scolded = self.run_in(name, "31.4.1990", stdin_bytes=b"")
                 self.assertEqual(scolded.stderr.decode(codec), SCOLDING)
 
-    @unittest.skipUnless(shutil.which("cc"), "no C compiler for the iconv stand-in")
+    @needs("cc")  # for the iconv stand-in
     def test_a_set_iconv_cannot_open_gets_the_latin_edition(self):
         # A stand-in for the C library's iconv_open that opens nothing, preloaded; it
         # leaves a mark once loaded, which a statically linked program never does.
@@ -176,6 +203,18 @@ class CharacterSets(EightBitLocales, unittest.TestCase):
         result = run(locale="ru_RU.UTF-8", extra_env=preload)
         self.assertEqual((result.stdout, result.stderr), (CYRILLIC, b""))
 
+    def test_the_dash_as_the_set_has_it(self):
+        # CP1251 has the dash itself; the other sets write a hyphen, never a question mark.
+        expected = {"KOI8-R": b"-", "KOI8-U": b"-", "CP1251": b"\x97", "IBM866": b"-",
+                    "ISO-8859-5": b"-"}
+        for name in self.made:
+            with self.subTest(locale=name):
+                result = self.run_in(name, "--cyrillic", "15.05.1990", stdin_bytes=b"")
+                luck = "Уровень вашей удачи ".encode(self.made[name])
+                line = [line for line in result.stdout.split(b"\n") if line.startswith(luck)]
+                self.assertEqual(line, [luck + expected[name.split(".")[1]] + b" 45%. "])
+        self.assertIn("удачи — 45%.".encode(), run("--cyrillic", "15.05.1990").stdout)
+
     def test_a_character_the_set_lacks_is_one_question_mark(self):
         # The euro sign in a quoted argument has no KOI8-R letter; the letter after it has.
         result = self.run_in("ru_RU.KOI8-R", "--cyrillic", "15", "€ж", "1990", stdin_bytes=b"")
@@ -197,8 +236,7 @@ def have_pexpect():
     return importlib.util.find_spec("pexpect") is not None
 
 
-@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
-                     "localedef (Debian: locales) or python3-pexpect is not installed")
+@needs("localedef", modules=("pexpect",))
 class Koi8Terminal(unittest.TestCase):
     """A KOI8-R terminal: the hint a pause writes again after a stop is in KOI8-R too,
     though a signal handler writes it, and the key wipes it by its width."""
@@ -235,8 +273,7 @@ class Koi8Terminal(unittest.TestCase):
         self.assertNotIn(texts.CYRILLIC_HINT, seen)
 
 
-@unittest.skipUnless(shutil.which("localedef") and have_pexpect(),
-                     "localedef (Debian: locales) or python3-pexpect is not installed")
+@needs("localedef", modules=("pexpect",))
 class TypedAhead(EightBitLocales, unittest.TestCase):
     """Answers typed with the first one are shown after their prompts as the terminal
     would have echoed them: in its own character set, its controls spelled out."""
@@ -272,8 +309,27 @@ class TypedAhead(EightBitLocales, unittest.TestCase):
                 run.send(b"\x03")
                 self.assertEqual(run.ending(), ("signal=2", "kept"))
 
+    def test_c1_controls_in_a_latin_1_terminal(self):
+        # 0x9D would open an operating system command there, 0x85 start a new line.
+        name = "en_US.ISO-8859-1"
+        made = subprocess.run(["localedef", "-i", "en_US", "-f", "ISO-8859-1",
+                               os.path.join(self.folder.name, name)],
+                              capture_output=True, timeout=60)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        run = terminal_run({"LOCPATH": self.folder.name, "LC_ALL": name})
+        self.addCleanup(run.close)
+        run.expect(texts.HINT)
+        wait_until_raw(run)
+        run.send(b" ")
+        run.expect(texts.DAY)
+        run.send(b"15 \x9d0;x\x07\x85\xe9\r")
+        run.expect(texts.MONTH)
+        self.assertEqual(run.expect(b"\r\n"), b"M-^]0;x^GM-^E\xe9")
+        run.send(b"\x03")
+        self.assertEqual(run.ending(), ("signal=2", "kept"))
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+
+@needs("tmux")
 class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The game on a UTF-8 terminal with a Russian locale."""
 
@@ -282,7 +338,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
     def setUp(self):
         self.socket = f"cyrillic-runs-{os.getpid()}"
         self.tmux("new-session", "-d", "-x", "80", "-y", "30",
-                  "env", "LANG=ru_RU.UTF-8", PROGRAM)
+                  "env", "-u", "LC_ALL", "LANG=ru_RU.UTF-8", PROGRAM)
         self.kill_server_at_cleanup()
         # The screen stays to be looked at once the program has ended.
         self.tmux("set-option", "-t", ":0", "remain-on-exit", "on")
@@ -300,9 +356,7 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         self.assertIn("Ваш любимый человек думает о вас как о размандяе", lines)
         self.assertEqual([line for line in lines if line][-1], HINT)
         self.tmux("send-keys", "-t", ":0", "Space")
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and HINT in "\n".join(self.screen_lines()):
-            time.sleep(0.05)
+        poll(lambda: HINT not in "\n".join(self.screen_lines()))
         self.assertNotIn(HINT, "\n".join(self.screen_lines()))
 
 

@@ -10,6 +10,8 @@ spellings (g for zh, z for ts, i for y, a soft sign left out) cost an edit each.
 import re
 import sys
 
+import texts
+
 # One Latin spelling per Cyrillic letter, the one the Latin texts use most.
 LETTERS = {
     "а": "a", "б": "b", "в": "v", "г": "g", "д": "d", "е": "e", "ё": "e", "ж": "g",
@@ -50,6 +52,20 @@ ABBREVIATIONS = {"USA": "SShA", "CCCP": "SSSR"}
 # word the Cyrillic edition writes for them.
 OWN_SPELLINGS = {"Halloween": "Hellouin", "Salagan": "Sagaalgan", "sex": "seks"}
 
+# Rows the Cyrillic edition words otherwise on purpose, where the Latin's Russian is
+# wrong: each Latin line and the one Cyrillic line it is spelt as, so a row moved onto
+# one of them still fails.
+MENDED = {
+    "Ti prazdnuesh den' rogdenia cherez 4 goda?          ":
+        "Ты празднуешь день рождения раз в четыре года?      ",
+    "Ti rodilsya v Vsemirnii den' porodnennih chelovek!":
+        "Ты родился во Всемирный день породненных городов!",
+    "Ti rodilsya v den' drugbi, edineniya slavyan!":
+        "Ты родился в День дружбы и единения славян!",
+    "Ti rodilsya v den' primereniya i soglasiya!":
+        "Ты родился в День согласия и примирения!",
+}
+
 # A word: letters, digits and the apostrophe that stands for the soft sign. Blanks, hyphens
 # and punctuation only part words, so that a dash or a comma set right in one edition
 # changes no word.
@@ -67,6 +83,8 @@ def digits(word):
 
 def mismatch(latin, cyrillic):
     """Why the Cyrillic line is not the Latin one spelt otherwise, or None."""
+    if latin in MENDED:
+        return None if MENDED[latin] == cyrillic else f"the mended row is '{MENDED[latin]}'"
     spelt = to_latin(cyrillic)
     latin_words, spelt_words = WORD.findall(latin), WORD.findall(spelt)
     if len(latin_words) != len(spelt_words):
@@ -88,10 +106,7 @@ def mismatch(latin, cyrillic):
 
 
 def halves(path):
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().removesuffix("\n").split("\n")
-    latin_at, cyrillic_at = lines.index("#### Latin"), lines.index("#### Cyrillic")
-    return lines[latin_at + 1:cyrillic_at], lines[cyrillic_at + 1:]
+    return texts.transcript_part(path, "Latin"), texts.transcript_part(path, "Cyrillic")
 
 
 def main():

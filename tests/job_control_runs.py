@@ -7,22 +7,18 @@ Usage: job_control_runs.py PATH-TO-PROGRAM
 
 import os
 import select
-import shutil
 import sys
-import time
 import unittest
 
 import texts
-from terminal_driver import TmuxScreen, wait_for_poll
-
-# The Latin edition's bytes are compared: a Russian locale must not choose the Cyrillic one.
-os.environ["LC_ALL"] = "C.UTF-8"
+from harness import needs, poll
+from terminal_driver import TmuxScreen, process_state, wait_for_poll
 
 PROGRAM = None
 SHELL_PROMPT = "$ "
 
 
-@unittest.skipUnless(shutil.which("tmux") and shutil.which("bash"), "needs tmux and bash")
+@needs("tmux", "bash")
 class JobControlRuns(TmuxScreen, unittest.TestCase):
     def setUp(self):
         self.socket = f"job-control-runs-{os.getpid()}-{self._testMethodName}"
@@ -36,13 +32,14 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
     def program_pid(self):
         """The shell's job: its one child."""
         shell = self.tmux("display-message", "-p", "-t", ":0", "#{pane_pid}").decode().strip()
-        for _ in range(200):
-            with open(f"/proc/{shell}/task/{shell}/children") as children:
-                found = children.read().split()
-            if found:
-                return int(found[0])
-            time.sleep(0.05)
-        self.fail("the shell started no program")
+
+        def children():
+            with open(f"/proc/{shell}/task/{shell}/children") as listed:
+                return listed.read().split()
+        found = poll(children)
+        if not found:
+            self.fail("the shell started no program")
+        return int(found[0])
 
     def test_the_prompt_again_after_ctrl_z_and_fg(self):
         day = texts.DAY.decode().rstrip()
@@ -71,14 +68,60 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
         lines = self.wait_until_shown(lambda rows: [row for row in rows if row][-1:] == ["$"])
         self.assertFalse([line for line in lines if "Poshel" in line], lines)
 
+    def test_no_hint_left_after_fg_on_a_screen_narrowed_meanwhile(self):
+        # The hint written again after `fg` only if it fits the screen as it is now: on
+        # 10 columns it would wrap over three rows, the cursor on the last, out of the
+        # wipe's reach.
+        hint = texts.HINT.decode()
+        self.wait_for(SHELL_PROMPT.rstrip())
+        self.keys("-l", f"{PROGRAM}\r")
+        pid = self.program_pid()
+        self.wait_for(hint)
+        self.keys("Space")
+        self.wait_for(texts.DAY.decode().rstrip())
+        self.keys("-l", "15 5 1990\r")
+        self.wait_for(texts.LAST_VERDICT.decode())
+        wait_for_poll(pid, ("/dev/tty",), select.POLLIN)  # the last pause
+        self.keys("C-z")
+        self.wait_for("Stopped")
+        self.resize(10, 30)
+        self.keys("-l", "fg\r")
+        wait_until_running(pid)
+        wait_for_poll(pid, ("/dev/tty",), select.POLLIN)
+        self.keys("Space")
+        lines = self.wait_until_shown(lambda rows: [row for row in rows if row][-1:] == ["$"])
+        pieces = {hint[start:start + 10] for start in range(0, len(hint), 10)}
+        self.assertFalse([row for row in lines if row in pieces], lines)
+
+    def test_ctrl_z_ignored_by_the_shell_that_started_it_does_nothing(self):
+        # SIGTSTP left ignored is not taken over at a prompt: no stop, no prompt again.
+        day = texts.DAY.decode().rstrip()
+        self.wait_for(SHELL_PROMPT.rstrip())
+        self.keys("-l", f"sh -c \"trap '' TSTP; exec {PROGRAM}\"\r")
+        pid = self.program_pid()
+        self.wait_for(texts.HINT.decode())
+        self.keys("Space")
+        self.wait_for(day)
+        wait_for_poll(pid, (os.readlink(f"/proc/{pid}/fd/0"),), select.POLLIN)
+        self.keys("-l", "1")
+        self.keys("C-z")
+        self.keys("-l", "5\r")
+        lines = self.wait_until_shown(lambda rows: texts.MONTH.decode().rstrip() in rows)
+        self.assertEqual([row for row in lines if day in row], [texts.DAY.decode() + "1^Z5"])
+        self.assertFalse([row for row in lines if "Stopped" in row], lines)
+
     def wait_until_shown(self, test):
         """Waits until the screen's rows, trailing blanks left out, pass `test`."""
-        for _ in range(200):
+        def shown():
             lines = [row.rstrip() for row in self.screen_lines()]
-            if test(lines):
-                return lines
-            time.sleep(0.05)
-        self.fail(f"never shown: {self.screen_lines()}")
+            return lines if test(lines) else None
+        return poll(shown) or self.fail(f"never shown: {self.screen_lines()}")
+
+
+def wait_until_running(pid):
+    """Waits until a stopped process runs again."""
+    if not poll(lambda: process_state(pid)[0] != "T"):
+        raise AssertionError("the program stayed stopped")
 
 
 if __name__ == "__main__":

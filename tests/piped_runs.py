@@ -5,21 +5,18 @@ exit status. Usage: piped_runs.py PATH-TO-PROGRAM"""
 import os
 import pathlib
 import platform
+import select
 import socket
 import struct
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
+from harness import poll
+from terminal_driver import wait_for_poll
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -39,14 +36,12 @@ def run(stdin_bytes, **kwargs):
 
 def wait_until_reading(pid):
     """Waits until the process sleeps in a read of its standard input."""
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
+    def reading():
         with open(f"/proc/{pid}/syscall") as call:
             fields = call.read().split()
-        if fields[0] == READ_CALL and int(fields[1], 16) == 0:
-            return
-        time.sleep(0.01)
-    raise AssertionError("the program never waited for more input")
+        return fields[0] == READ_CALL and int(fields[1], 16) == 0
+    if not poll(reading):
+        raise AssertionError("the program never waited for more input")
 
 
 def after_banner(output):
@@ -161,6 +156,22 @@ class PipedRuns(unittest.TestCase):
                 out, err = program.communicate(timeout=20)
         self.assertEqual((program.returncode, err),
                          (74, b"fortune-teller: read error: Connection reset by peer\n"))
+        self.assertEqual(out, transcript)
+
+    def test_an_empty_pipe_left_non_blocking_is_waited_for(self):
+        # As some parents leave a pipe: the read that would wait fails with EAGAIN, which is
+        # no error; the program sleeps until the date comes.
+        transcript = (HERE / "transcripts" / "15-05-1990.txt").read_bytes()
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        with os.fdopen(write_end, "wb") as answers:
+            program = subprocess.Popen([PROGRAM], stdin=read_end, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, start_new_session=True)
+            os.close(read_end)
+            wait_for_poll(program.pid, (f"pipe:[{os.fstat(write_end).st_ino}]",), select.POLLIN)
+            answers.write(b"15 5 1990\n")
+        out, err = program.communicate(timeout=20)
+        self.assertEqual((program.returncode, err), (0, b""))
         self.assertEqual(out, transcript)
 
     def test_answers_from_a_file(self):

@@ -6,13 +6,12 @@ Usage: screen_size_runs.py PATH-TO-PROGRAM
 """
 
 import os
-import shutil
 import sys
-import time
 import unittest
 
 import banner
 import texts
+from harness import needs, poll
 from narrow_screen import assert_broken_at_blanks, reading_of
 from terminal_driver import TmuxScreen
 
@@ -26,7 +25,7 @@ EDITIONS = {
 }
 
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+@needs("tmux")
 class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
     tmux_options = ("-u",)
 
@@ -52,6 +51,21 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
                 self.keys("-l", "15 5 1990\r")
                 assert_broken_at_blanks(self, self.reading_shown(hint),
                                         reading_of(transcript, prompts), 38)
+
+    def test_a_date_typed_on_one_line_starts_below_its_prompt(self):
+        # 38 columns leave 5 after the day's prompt: the date would wrap inside itself.
+        for edition, (options, prompts, _, hint) in EDITIONS.items():
+            with self.subTest(edition=edition):
+                self.start(38, 30, options)
+                self.wait_for(hint)
+                self.keys("Space")
+                day = {"latin": texts.DAY, "cyrillic": texts.CYRILLIC_DAY}[edition]
+                day = day.decode().rstrip()
+                self.wait_for(day)
+                self.keys("-l", "15.05.1990\r")
+                lines = self.wait_for(hint)
+                asked = next(i for i, line in enumerate(lines) if line.startswith(day))
+                self.assertEqual(lines[asked:asked + 2], [day, "15.05.1990"])
 
     def test_a_tall_screen_is_cleared_as_one_of_25_rows(self):
         reading = reading_of("15-05-1990.txt", texts.PROMPTS)
@@ -81,23 +95,23 @@ class ScreenSizeRuns(TmuxScreen, unittest.TestCase):
         return self.tmux("capture-pane", "-p").decode().split("\n")[:-1]
 
     def wait_for_view_ending(self, text):
-        for _ in range(200):
-            view = self.visible()
-            if [row for row in view if row][-1:] == [text]:
-                return
-            time.sleep(0.05)
-        self.fail(f"{text!r} never ended the view: {self.visible()}")
+        if not poll(lambda: [row for row in self.visible() if row][-1:] == [text]):
+            self.fail(f"{text!r} never ended the view: {self.visible()}")
 
     def reading_shown(self, hint):
         """The screen's rows between the year's answer and the last pause's hint, the
         scroll's empty rows before them left out."""
-        for _ in range(200):
-            lines = self.wait_for(hint)
+        def answered_then_hint():
+            lines = self.screen_lines()
             answered = [i for i, line in enumerate(lines) if line.endswith("1990")]
             hints = [i for i, line in enumerate(lines) if line == hint]
             if answered and hints and hints[-1] > answered[-1]:
-                break
-        shown = lines[answered[-1] + 1:hints[-1]]
+                return [lines[answered[-1] + 1:hints[-1]]]
+            return None
+        found = poll(answered_then_hint)
+        if not found:
+            self.fail(f"no hint under the answer: {self.screen_lines()}")
+        shown = found[0]
         while shown and not shown[0]:
             shown.pop(0)
         return shown

@@ -26,6 +26,7 @@ import termios
 import time
 
 import banner
+from harness import LIMIT, poll
 
 PASTE_ON = b"\x1b[?2004h"
 PASTE_OFF = b"\x1b[?2004l"
@@ -110,10 +111,7 @@ def launch(argv):
         if state["foreground"]:
             # The report waits until the program is back where it waits, so that the two
             # never write to the terminal at the same moment (a shell is quiet after `fg`).
-            deadline = time.monotonic() + 10
-            while (not back_asleep(pid, termios.tcgetattr(tty) != before)
-                   and time.monotonic() < deadline):
-                time.sleep(0.01)
+            poll(lambda: back_asleep(pid, termios.tcgetattr(tty) != before))
         report("continued mode=" + mode_word(before, termios.tcgetattr(tty)))
 
     def to_background(*_):
@@ -275,10 +273,10 @@ class TerminalRun:
             pass
 
 
-def read_until(master, text, limit=10):
+def read_until(master, text):
     """Everything the terminal shows up to and including `text`."""
     seen = b""
-    deadline = time.monotonic() + limit
+    deadline = time.monotonic() + LIMIT
     while text not in seen:
         left = deadline - time.monotonic()
         if left <= 0 or not select.select([master], [], [], left)[0]:
@@ -293,10 +291,10 @@ def read_until(master, text, limit=10):
     return seen
 
 
-def read_to_end(master, limit=10):
+def read_to_end(master):
     """Everything the terminal shows until it is hung up, as when its program ends."""
     seen = b""
-    deadline = time.monotonic() + limit
+    deadline = time.monotonic() + LIMIT
     while time.monotonic() < deadline:
         if not select.select([master], [], [], deadline - time.monotonic())[0]:
             break
@@ -310,14 +308,14 @@ def read_to_end(master, limit=10):
     return seen
 
 
-def wait_for_end(pid, limit=10):
+def wait_for_end(pid):
     """The wait status of the child once it ends, or None if it is still running."""
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
+    def ended():
         done, status = os.waitpid(pid, os.WNOHANG)
-        if done:
-            return status
-        time.sleep(0.01)
+        return (status,) if done else None
+    ended = poll(ended)
+    if ended:
+        return ended[0]
     os.kill(pid, signal.SIGKILL)
     os.waitpid(pid, 0)
     return None
@@ -330,11 +328,7 @@ def wait_until_raw(run):
     except OSError:
         return
     try:
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            if not termios.tcgetattr(fd)[3] & termios.ICANON:
-                return
-            time.sleep(0.01)
+        poll(lambda: not termios.tcgetattr(fd)[3] & termios.ICANON)
     finally:
         os.close(fd)
 
@@ -379,23 +373,21 @@ def untimed_poll(pid, call):
     return polled
 
 
-def wait_for_poll(pid, names, events, limit=10):
+def wait_for_poll(pid, names, events):
     """Waits until the process sleeps in a poll with no time limit for `events` on a
     descriptor that is one of `names`: a wait that nothing but that descriptor ends. Fails
     at once if the process stops or ends instead."""
-    deadline = time.monotonic() + limit
-    while True:
+    def waiting():
         state, call = process_state(pid)
         if state not in ("R", "S", "D"):
             raise AssertionError(f"the process is {state or 'gone'}, not waiting")
         polled = untimed_poll(pid, call) if call else None
         # Read again: the same call still, so that what was read belongs to it.
-        if polled is not None and process_state(pid) == (state, call) and any(
-                name in names and polled_events & events for name, polled_events in polled):
-            return
-        if time.monotonic() > deadline:
-            raise AssertionError(f"the process never waited for {names}: {state} {call}")
-        time.sleep(0.01)
+        return polled is not None and process_state(pid) == (state, call) and any(
+            name in names and polled_events & events for name, polled_events in polled)
+    if not poll(waiting):
+        state, call = process_state(pid)
+        raise AssertionError(f"the process never waited for {names}: {state} {call}")
 
 
 def back_asleep(pid, raw):
@@ -411,12 +403,10 @@ def back_asleep(pid, raw):
 def wait_until_waiting(pid):
     """Waits until the process sleeps in a poll, or has stopped: either way it has reached
     a pause (or given up on it), even in the background, where the terminal stays cooked."""
-    deadline = time.monotonic() + 5
-    while time.monotonic() < deadline:
+    def waiting():
         state, call = process_state(pid)
-        if state is None or state == "T" or call and call[0] in (POLL, PPOLL):
-            return
-        time.sleep(0.01)
+        return state is None or state == "T" or call and call[0] in (POLL, PPOLL)
+    poll(waiting)
 
 
 if __name__ == "__main__" and len(sys.argv) > 1 and sys.argv[1] == "--launch":
@@ -449,23 +439,18 @@ class TmuxScreen:
         self.tmux("resize-window", "-x", str(columns), "-y", str(rows))
         name = self.tmux("display-message", "-p", "#{pane_tty}").decode().strip()
         terminal = os.open(name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+
+        def size():
+            return struct.unpack("HHHH", fcntl.ioctl(terminal, termios.TIOCGWINSZ, bytes(8)))
         try:
-            deadline = time.monotonic() + 10
-            while True:
-                size = struct.unpack("HHHH", fcntl.ioctl(terminal, termios.TIOCGWINSZ, bytes(8)))
-                if size[:2] == (rows, columns):
-                    return
-                if time.monotonic() > deadline:
-                    self.fail(f"the pane's terminal stayed {size[1]} by {size[0]}")
-                time.sleep(0.01)
+            if not poll(lambda: size()[:2] == (rows, columns)):
+                self.fail(f"the pane's terminal stayed {size()[1]} by {size()[0]}")
         finally:
             os.close(terminal)
 
     def wait_for(self, text):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
+        """The screen's lines once one of them holds `text`."""
+        def shown():
             lines = self.screen_lines()
-            if any(text in line for line in lines):
-                return lines
-            time.sleep(0.05)
-        self.fail(f"{text!r} never showed: {self.screen_lines()}")
+            return lines if any(text in line for line in lines) else None
+        return poll(shown) or self.fail(f"{text!r} never showed: {self.screen_lines()}")

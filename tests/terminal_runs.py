@@ -12,18 +12,13 @@ import subprocess
 import sys
 import tempfile
 import termios
-import time
 import unittest
 
 import banner
 import texts
+from harness import poll
 from terminal_driver import (PASTE_OFF, PASTE_ON, TerminalRun, read_until, require_pexpect,
                              wait_for_end, wait_for_poll, wait_until_raw, wait_until_waiting)
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 PROGRAM = None
 
@@ -49,18 +44,15 @@ ENDING_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
                   signal.SIGRTMAX)
 
 
-def wait_until_gone(pid, limit=5):
-    """Whether the process (not ours to wait for) has ended within `limit` seconds."""
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
+def wait_until_gone(pid):
+    """Whether the process (not ours to wait for) has ended, waited for a while."""
+    def gone():
         try:
             with open(f"/proc/{pid}/stat") as stat:
-                if stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X"):
-                    return True
+                return stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
         except OSError:
             return True
-        time.sleep(0.01)
-    return False
+    return bool(poll(gone))
 
 
 class TerminalRuns(unittest.TestCase):

@@ -10,7 +10,6 @@ import os
 import pathlib
 import pty
 import select
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,13 +17,9 @@ import unittest
 
 import banner
 import texts
+from harness import needs
 from terminal_driver import (TerminalRun, TmuxScreen, read_until, require_pexpect, wait_for_end,
                              wait_for_poll, wait_until_raw)
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 PROGRAM = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -149,7 +144,7 @@ class ScreenRuns(unittest.TestCase):
         self.assertEqual(os.waitstatus_to_exitcode(status), 0)
 
 
-@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+@needs("tmux")
 class TmuxRuns(TmuxScreen, unittest.TestCase):
     """The program in a real terminal emulator that reflows its lines on a resize."""
 
@@ -177,6 +172,22 @@ class TmuxRuns(TmuxScreen, unittest.TestCase):
         # The hint's line is blank again, and the first prompt stands where it always did.
         self.assertNotIn(HINT.decode(), "\n".join(lines))
         self.assertEqual(lines[hint_row], "")
+
+    def test_ctrl_z_at_a_prompt_where_nothing_can_stop_it_writes_nothing(self):
+        # The window's own process, with no shell to bring it back: the system refuses the
+        # stop, and the terminal, having dropped the 1 typed, shows ^Z; nothing more.
+        pane = self.tmux("display-message", "-p", "-t", ":0", "#{pane_pid}").decode().strip()
+        pid = int(pane)
+        self.wait_for(HINT.decode())
+        self.tmux("send-keys", "-t", ":0", "Space")
+        self.wait_for(DAY.decode().rstrip())
+        wait_for_poll(pid, (os.readlink(f"/proc/{pid}/fd/0"),), select.POLLIN)
+        self.tmux("send-keys", "-t", ":0", "-l", "1")
+        self.tmux("send-keys", "-t", ":0", "C-z")
+        self.tmux("send-keys", "-t", ":0", "-l", "5\r")
+        lines = self.wait_for(texts.MONTH.decode().rstrip())
+        self.assertEqual([line for line in lines if "Vvedite" in line],
+                         [DAY.decode() + "1^Z5", texts.MONTH.decode().rstrip()], lines)
 
     def test_hint_wiped_out_after_a_resize_narrower_than_it(self):
         # The terminal rewraps the hint over two lines or more, even more than the screen

@@ -40,3 +40,26 @@ CYRILLIC_YEAR = "Введите  год  вашего рождения. ".encode
 CYRILLIC_PROMPTS = CYRILLIC_DAY + CYRILLIC_MONTH + CYRILLIC_YEAR
 CYRILLIC_HINT = "Нажмите любую клавишу...".encode()
 CYRILLIC_LAST_VERDICT = "У вас есть белые и черные полосы в жизни!".encode()
+
+# The English edition: its prompts are as wide as the Latin ones.
+ENGLISH_DAY = b"Type in the  day  of your birth. "
+ENGLISH_MONTH = b"Type in the month of your birth. "
+ENGLISH_YEAR = b"Type in the  year of your birth. "
+ENGLISH_PROMPTS = ENGLISH_DAY + ENGLISH_MONTH + ENGLISH_YEAR
+ENGLISH_HINT = b"Press any key..."
+ENGLISH_LAST_VERDICT = b"Your life has its ups and downs!"
+
+# The editions in the order the transcript of every row holds them, under a heading each.
+TRANSCRIPT_EDITIONS = ("Latin", "Cyrillic", "English")
+
+
+def transcript_part(path, edition):
+    """The lines of one edition's part of the transcript of every row (`edition` one of
+    TRANSCRIPT_EDITIONS), headings and all."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read().removesuffix("\n")
+    parts = {}
+    for part in text.split("#### ")[1:]:
+        name, _, body = part.partition("\n")
+        parts[name] = body.removesuffix("\n").split("\n")
+    return parts[edition]

@@ -12,17 +12,12 @@ import shlex
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import banner
 import texts
+from harness import poll
 from narrow_screen import assert_broken_at_blanks, reading_of
-
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
 
 COMMAND = None
 HERE = pathlib.Path(__file__).resolve().parent
@@ -88,12 +83,8 @@ class Console:
         return int(shown[1]) if shown[0] == "1" else None
 
     def wait_until(self, test, what):
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while time.monotonic() < deadline:
-            if test():
-                return
-            time.sleep(0.1)
-        raise AssertionError(f"never saw {what}; the screen:\n" + "\n".join(self.screen()))
+        if not poll(test, PATIENCE_SECONDS):
+            raise AssertionError(f"never saw {what}; the screen:\n" + "\n".join(self.screen()))
 
     def wait_for_text(self, text):
         self.wait_until(lambda: any(text in line for line in self.screen()), repr(text))
@@ -103,11 +94,12 @@ class Console:
         return self.dead_status()
 
 
-def in_windows_shell():
+def in_windows_shell(*before):
     """The program started from a Windows shell, cmd, which stays in the console after the
-    program and reads whatever the console's input still holds."""
+    program and reads whatever the console's input still holds; `before`, commands the
+    shell runs first."""
     program = "Z:" + str(pathlib.Path(COMMAND[-1]).resolve()).replace("/", "\\")
-    return COMMAND[:-1] + ["cmd.exe", "/k", program]
+    return COMMAND[:-1] + ["cmd.exe", "/k", " && ".join([*before, program])]
 
 
 def shell_prompt(line):
@@ -183,7 +175,7 @@ class WineConsoleRuns(unittest.TestCase):
             for line in ("Ты родился в Международный день семьи!",
                          "Сами вы считаете, что вы умнейший человек в мире",
                          "Ваш любимый человек думает о вас как о размандяе",
-                         "Уровень вашей удачи - 45%."):
+                         "Уровень вашей удачи — 45%."):
                 self.assertIn(line, screen)
             console.press("Space")
             self.assertEqual(console.wait_for_end(), 0)
@@ -206,6 +198,18 @@ class WineConsoleRuns(unittest.TestCase):
                     console.wait_for_text(shown[-1].decode())
                     for line in shown:
                         self.assertIn(line.decode(), console.screen())
+
+    def test_a_c1_control_typed_ahead_is_spelled_out_in_an_iso_8859_code_page(self):
+        # Code page 28605, ISO-8859-15, keeps the C1 controls at 0x80 to 0x9F: NEL (U+0085),
+        # typed ahead, would start a new line.
+        with Console(80, command=in_windows_shell("chcp 28605 >nul")) as console:
+            console.wait_until(lambda: shows_banner(console.screen()), "the banner")
+            console.press("Space")
+            console.wait_for_text(DAY_PROMPT)
+            console.type("15 \x85x")
+            console.press("Enter")
+            console.wait_for_text(texts.MONTH.decode())
+            self.assertIn(texts.MONTH.decode() + "M-^Ex", console.screen())
 
     def test_a_message_quotes_an_argument_as_typed(self):
         # On a Russian system, whose ANSI code page (1251) the arguments would arrive in.
@@ -237,8 +241,10 @@ class WineConsoleRuns(unittest.TestCase):
                 console.wait_for_text(hint)
                 console.press("Space")
                 # One answer at each prompt, each echoed by the console with its line end.
+                # The prompts leave too little room for a whole date: each answer goes on
+                # the row below its prompt.
                 for answer, prompt in zip(("15", "5", "1990"), prompts.decode().split(". ")):
-                    console.wait_until(lambda: console.screen()[-2:] == [prompt + ".", ""],
+                    console.wait_until(lambda: console.screen()[-3:] == [prompt + ".", "", ""],
                                        repr(prompt))
                     console.type(answer)
                     console.press("Enter")

@@ -5,16 +5,12 @@ ends with the same exit status.
 Usage: wine_piped_runs.py POSIX-PROGRAM WINE-COMMAND... WINDOWS-PROGRAM"""
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
-# The Latin edition's bytes are compared: a Russian locale of the developer's must not
-# choose the Cyrillic one. The C locale's UTF-8 form, which tmux and wine need for keys
-# beyond ASCII.
-os.environ["LC_ALL"] = "C.UTF-8"
+from harness import needs
 
 POSIX = None
 WINDOWS = None
@@ -109,11 +105,13 @@ class CyrillicPipedRuns(unittest.TestCase):
                               (["--cyrillic"], b"31 4 1990\n15 May 1990\n23 4 90\n"),
                               (["--cyrillic", "15.05.1990"], b""),
                               (["--cyrillic", "31.4.1990"], b""),
-                              (["--cyrillic", "--latin", "15.05.1990"], b"")):
+                              (["--cyrillic", "--latin", "15.05.1990"], b""),
+                              (["--english"], b"31 4 1990\n15 5 1990\n"),
+                              (["--cyrillic", "--english", "23.4.1990"], b"")):
             with self.subTest(args=args, answers=answers):
                 self.assert_same(run(WINDOWS + args, answers), run(POSIX + args, answers))
 
-    @unittest.skipUnless(shutil.which("localedef"), "localedef (Debian: locales) is missing")
+    @needs("localedef")
     def test_a_russian_user_interface_language_chooses_cyrillic(self):
         # Wine takes the interface language from the POSIX locale it runs in, which must
         # exist: one of our own, in a folder that LOCPATH names.
@@ -121,7 +119,8 @@ class CyrillicPipedRuns(unittest.TestCase):
             subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
                             os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
             russian = dict(os.environ, LOCPATH=folder, LC_ALL="ru_RU.UTF-8")
-            for args, edition in (([], "--cyrillic"), (["--latin"], "--latin")):
+            for args, edition in (([], "--cyrillic"), (["--latin"], "--latin"),
+                                  (["--english"], "--english")):
                 with self.subTest(args=args):
                     windows = run(WINDOWS + args + ["15.05.1990"], b"", env=russian)
                     self.assert_same(windows, run(POSIX + [edition, "15.05.1990"], b""))

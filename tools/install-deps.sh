@@ -7,14 +7,14 @@
 # Groups:
 #   build     the compiler and build tools: enough for the program
 #   test      build, plus GoogleTest, python3, pexpect, tmux, hunspell with its Russian
-#             dictionary and localedef (locales) for every test
+#             and English dictionaries and localedef (locales) for every test
 #   static    clang-format, clang-tidy, cppcheck, shellcheck, flake8 and npm (for ESLint):
 #             tools/static_checks.sh
 #   fuzz      clang with libFuzzer, and valgrind for CI's memcheck run
 #   package   the Debian package and its check (tests/package_check.sh)
 #   windows   the Windows cross-build and its tests under wine and tmux
 #   web       the browser build and its tests in chromium, WebKit and Firefox
-#   bench     bench/bench.py's C compiler, strace and time
+#   bench     bench/bench.py's C compiler, strip, strace and time
 #
 # A group lists Debian packages; PACKAGE:COMMAND also counts as there when COMMAND is.
 set -euo pipefail
@@ -23,7 +23,8 @@ group_packages() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
     test)
-      echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux hunspell hunspell-ru locales
+      echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux \
+        hunspell hunspell-ru hunspell-en-us locales
       ;;
     static) echo clang-format clang-tidy cppcheck shellcheck flake8 npm:npm ;;
     fuzz) echo clang libclang-rt-14-dev valgrind ;;
@@ -38,7 +39,7 @@ group_packages() {
       echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli \
         firefox-esr webkit2gtk-driver xvfb
       ;;
-    bench) echo gcc strace time python3 ;;
+    bench) echo gcc binutils strace time python3 ;;
     *) return 1 ;;
   esac
 }

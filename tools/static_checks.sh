@@ -20,9 +20,12 @@ echo "== clang-format (${#formatted[@]} files)"
 clang-format --dry-run -Werror "${formatted[@]}"
 
 echo "== clang-tidy (${#units[@]} files)"
+# The rooms' headers, as the build's list of rooms names them.
+header_filter=$(<"$build/clang_tidy_header_filter.txt")
 # clang-tidy counts the warnings it hid in system headers on every file; only findings matter.
 status=0
-findings=$(printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1) ||
+findings=$(printf '%s\n' "${units[@]}" |
+  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --header-filter="$header_filter" 2>&1) ||
   status=$?
 grep -v -E '^[0-9]+ warnings? generated\.$' <<<"$findings" || true
 [ "$status" -eq 0 ] || exit 1
@@ -50,11 +53,11 @@ if ! cmp -s page/site/package-lock.json page/site/node_modules/.installed-lock.j
 fi
 mapfile -t javascript < <(git ls-files 'page/site/*.js' 'page/site/*.mjs')
 (cd page/site && node node_modules/eslint/bin/eslint.js --max-warnings 0 "${javascript[@]#page/site/}")
-# The library that emscripten's linker reads lies beside the site, outside the config's
-# folder, where ESLint would skip it: named with -c, the config reads its patterns from
-# the folder ESLint runs in.
-mapfile -t linked < <(git ls-files ':(glob)page/*.js')
-(cd page && node site/node_modules/eslint/bin/eslint.js -c site/eslint.config.mjs --max-warnings 0 \
-  "${linked[@]#page/}")
+# The page's inline scripts are files of their own, linted above, that its build puts
+# into index.html: a script written into the page's source would go unlinted.
+if grep -n '<script>' page/site/index.html; then
+  echo "page/site/index.html: a script of its own; make it a file the build puts inline" >&2
+  exit 1
+fi
 
 echo "static checks: clean"

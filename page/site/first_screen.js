@@ -1,20 +1,24 @@
 // The page before its modules: index.html carries this inline, after the first screen, so
-// that it runs in the page's first bytes. It sizes the banner as the terminal will be,
-// so that xterm takes over with no visible change; keeps every key and tap until the run
-// takes them; holds the edition and the first screen's words in it; and shows a plain
-// message with a way to try again when the page's modules cannot run. page.js reads all
-// of it from window.fortunePage.
+// that it runs in the page's first bytes. It sizes the view, whose rows hold the banner
+// from the first paint on; keeps every key and tap for the run, from the first paint to
+// the end; holds the edition and the first screen's words in it; and shows a plain
+// message with a way to try again when the page's modules cannot run. What it gives
+// page.js is in the page's one interface (interface.js).
 (() => {
+  const page = window.fortunePage;
+
   // ---- The page's words, in each edition's language ----------------------------------
 
   // Those of the first screen and of a page that cannot run; page.js holds its own.
   const WORDS = {
     latin: {
       lang: 'en',
-      terminal: "The fortune-teller's terminal",
+      title: 'Fortune-teller',
+      terminal: "The fortune-teller's screen",
       editions: 'The letters of the game',
       banner: (version) => `A title picture drawn in asterisks: the fortune-teller, version ${version}. Press any key.`,
       tap: 'A tap on the picture starts the game and brings up the keyboard.',
+      starting: 'The game is starting…',
       share: 'Share',
       enter: 'Enter',
       retry: 'Try again',
@@ -22,10 +26,12 @@
     },
     cyrillic: {
       lang: 'ru',
-      terminal: 'Терминал гадалки',
+      title: 'Гадалка',
+      terminal: 'Экран гадалки',
       editions: 'Буквы игры',
-      banner: (version) => `Заставка из звёздочек: гадалка, версия ${version}. Нажмите любую клавишу.`,
-      tap: 'Коснитесь картинки: игра начнётся, и появится клавиатура.',
+      banner: (version) => `Заставка из звездочек: гадалка, версия ${version}. Нажмите любую клавишу.`,
+      tap: 'Коснитесь картинки: игра начнется, и появится клавиатура.',
+      starting: 'Игра начинается…',
       share: 'Поделиться',
       enter: 'Ввод',
       retry: 'Попробовать снова',
@@ -33,19 +39,41 @@
     },
   };
 
+  // The Latin original's page speaks English, as the English edition's does.
+  WORDS.english = WORDS.latin;
+
   const byId = (id) => document.getElementById(id);
   const box = byId('terminal');
+  const view = byId('view');
   const controls = byId('controls');
-  const firstScreen = byId('first-screen');
   const status = byId('status');
   const editionButtons = document.querySelectorAll('#edition button');
 
-  // ---- The edition: the reader's choice, else Russian first among the languages --------
+  // ---- What the build wrote into the page ---------------------------------------------
 
+  const facts = {
+    columns: Number(view.dataset.columns),
+    rows: Number(view.dataset.rows),
+    version: view.dataset.version,
+    editions: view.dataset.editions.split(','),
+  };
+  const known = (name) => (facts.editions.includes(name) && name in WORDS ? name : null);
+
+  // ---- The edition: the link's, else the player's choice, else the browser's language --
+  // (Cyrillic for a browser whose first language is Russian, English for every other).
+
+  // A link names its edition before its date (`#cyrillic/15.05.1990`); one with none
+  // reads in the player's edition.
+  function linkParts() {
+    const fragment = location.hash.slice(1);
+    const named = /^([a-z]+)\/(.*)$/.exec(fragment);
+    return named && known(named[1]) ? { edition: named[1], rest: named[2] }
+      : { edition: null, rest: fragment };
+  }
   // The choice is kept with the page's place in the history too, so that it holds for the
-  // visit, reloads included, where the browser keeps no storage for the site.
+  // visit, reloads included, where the browser keeps no storage for the site; the visit's
+  // own choice comes before what another tab stored since.
   const STORED = 'fortune-teller-edition';
-  const known = (name) => (name in WORDS ? name : null);
   function firstEdition() {
     let stored = null;
     try {
@@ -54,13 +82,10 @@
       // Storage may be off for the site; the visit's choice and the languages still choose.
     }
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    return known(history.state?.edition) || known(stored)
-      || (language.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'latin');
+    return linkParts().edition || known(history.state?.edition) || known(stored)
+      || (language.toLowerCase().split('-')[0] === 'ru' ? 'cyrillic' : 'english');
   }
   let edition = firstEdition();
-  const words = () => WORDS[edition];
-  // The version, as the banner itself gives it.
-  const version = /v (\d[\d.]*)/.exec(firstScreen.textContent)?.[1] ?? '';
 
   // Each word is written only where it changes: before the first paint, every change is
   // one more piece of the page to lay out again.
@@ -72,8 +97,9 @@
   };
 
   function showWords() {
-    const w = words();
+    const w = WORDS[edition];
     setAttribute(document.documentElement, 'lang', w.lang);
+    if (document.title !== w.title) document.title = w.title;
     setAttribute(box, 'aria-label', w.terminal);
     setAttribute(byId('edition'), 'aria-label', w.editions);
     setText(byId('share'), w.share);
@@ -82,45 +108,49 @@
     for (const button of editionButtons) {
       setAttribute(button, 'aria-pressed', String(button.dataset.edition === edition));
     }
+    // Once the run draws the view, the hint is the program's to write.
     const hint = byId('first-hint');
-    setText(hint, hint?.dataset[edition]);
+    if (!page.started) setText(hint, hint?.dataset[edition]);
   }
 
-  const page = {
-    words,
-    // The program gives the version too, once it runs.
-    bannerNote: (given = version) => words().banner(given),
-    edition: () => edition,
-    // Called with each new choice, once page.js is there to start the run again.
-    onEdition: null,
-  };
+  function chooseEdition(name) {
+    edition = name;
+    history.replaceState({ ...history.state, edition }, '');
+    try {
+      localStorage.setItem(STORED, edition);
+    } catch {
+      // Kept for the visit, then.
+    }
+    showWords();
+  }
+  // A link typed into the open page's address reads in the edition it names, for the
+  // visit, before page.js plays it.
+  window.addEventListener('hashchange', () => {
+    const named = linkParts().edition;
+    if (named && named !== edition) {
+      edition = named;
+      showWords();
+    }
+  });
   for (const button of editionButtons) {
     button.addEventListener('click', () => {
-      edition = button.dataset.edition;
-      history.replaceState({ ...history.state, edition }, '');
-      try {
-        localStorage.setItem(STORED, edition);
-      } catch {
-        // Kept for the visit, then.
-      }
-      showWords();
+      chooseEdition(button.dataset.edition);
       page.onEdition?.();
     });
   }
 
-  // ---- The terminal's size: the sums xterm makes, made before it is there ------------
+  // ---- The view's size ----------------------------------------------------------------
 
-  // The banner is a picture 80 by 25 cells, scaled to fit; a cell is what xterm's DOM
-  // renderer makes of the font's box for a 'W', rounded to the screen's device pixels.
-  const PICTURE = { columns: 80, rows: 25 };
+  // The banner is a picture of the build's grid, scaled to fit; a cell is the font's box
+  // for a 'W', its height rounded up to the screen's device pixels.
   const FONT = 'monospace';
   const SMALLEST_FONT = 4;
   const MARGIN = 8;
-  // Beside the rows: xterm's scroll bar, and the terminal's own padding above them.
+  // Beside the rows, the scroll bar's gutter.
   const SCROLL_BAR = 14;
   const metrics = (typeof OffscreenCanvas === 'function'
     ? new OffscreenCanvas(1, 1) : document.createElement('canvas')).getContext('2d');
-  // The page's text and xterm's rows have no kerning.
+  // The page's text has no kerning.
   metrics.fontKerning = 'none';
 
   // The size of a cell at a font size, and of the grid of `columns` by `rows` of them.
@@ -141,10 +171,10 @@
     };
   }
 
-  // The space the terminal's text may take: the visible part of the window, less the bar
+  // The space the view's text may take: the visible part of the window, less the bar
   // under it and the scroll bar beside it; a phone's keyboard takes its part away.
-  function room(scrollBar = SCROLL_BAR, view = window.windowSize(), bar = controls.offsetHeight) {
-    return { width: view.width - MARGIN - scrollBar, height: view.height - bar - MARGIN };
+  function room(windowSize = page.windowSize(), bar = controls.offsetHeight) {
+    return { width: windowSize.width - MARGIN - SCROLL_BAR, height: windowSize.height - bar - MARGIN };
   }
 
   // The largest font, in half pixels, at which a grid fits the space.
@@ -159,70 +189,62 @@
     return Math.max(SMALLEST_FONT, size);
   }
 
-  Object.assign(page, { PICTURE, FONT, SMALLEST_FONT, SCROLL_BAR, cellAt, room, fontToFit });
-  // Before the first paint, the sizes the body's first script found: the bar, which holds
-  // nothing yet but the editions' buttons, is then as high as its least height.
-  const { view, bar } = window.firstSizes;
-  page.fontSize = fontToFit(PICTURE.columns, PICTURE.rows, room(SCROLL_BAR, view, bar));
-
-  // The banner drawn as xterm will draw it: rows of the cell's height, letters a cell
-  // apart, in the terminal's box at the width and height the terminal will take. A link's
-  // reading never shows it.
-  function drawFirstScreen() {
-    if (location.hash.length > 1) {
-      firstScreen?.remove();
-      return;
-    }
-    const cell = cellAt(page.fontSize, PICTURE.columns, PICTURE.rows);
-    firstScreen.style.fontSize = `${page.fontSize}px`;
-    firstScreen.hidden = false;
-    // xterm spaces the letters by what is left of a cell after a 'W', which it measures as
-    // the whole pixels that 32 of them take on the page: their width rounded up to the
-    // layout's 64ths of a pixel, then to the nearest pixel. The sums are made here rather
-    // than on the page, which would cost a layout of the banner before its first paint.
-    metrics.font = `${page.fontSize}px ${FONT}`;
-    const row = Math.ceil(metrics.measureText('W'.repeat(32)).width * 64) / 64;
-    const summed = Math.round(row) / 32;
+  // The view at a font size and a grid: rows of the cell's height, letters a cell apart.
+  // The letters' own width is summed on the canvas, as 32 of them are laid out on the
+  // page (in 64ths of a pixel, then to the nearest pixel), which costs no layout before
+  // the first paint; once it is up, they are measured on the page, should an engine round
+  // otherwise.
+  let measured = 0;
+  function sizeView(size, columns, rows) {
+    const cell = cellAt(size, columns, rows);
+    view.style.fontSize = `${size}px`;
+    metrics.font = `${size}px ${FONT}`;
+    const summed = Math.round(Math.ceil(metrics.measureText('W'.repeat(32)).width * 64) / 64) / 32;
     const spaceBy = (letter) => {
-      firstScreen.style.letterSpacing = `${cell.width - letter}px`;
+      view.style.letterSpacing = `${cell.width - letter}px`;
     };
     spaceBy(summed);
-    // Chromium and WebKit lay text out in 64ths of a pixel; an engine that rounds otherwise
-    // may give a pixel more or less. Once the first paint is up, while the page waits for
-    // its files, the letters are measured on the page as xterm will measure them.
+    const check = ++measured;
     requestAnimationFrame(() => setTimeout(() => {
-      if (!firstScreen.isConnected) return;
+      if (check !== measured) return;
       const sample = document.createElement('span');
-      sample.style.cssText = 'position: absolute; visibility: hidden; line-height: normal;'
-        + ' letter-spacing: 0';
+      sample.style.cssText = 'position: absolute; visibility: hidden; letter-spacing: 0';
       sample.textContent = 'W'.repeat(32);
-      firstScreen.append(sample);
-      const letter = sample.offsetWidth / 32;
+      view.append(sample);
+      const letter = sample.getBoundingClientRect().width / 32;
       sample.remove();
-      if (letter !== summed) spaceBy(letter);
+      if (Math.abs(letter - summed) > 0.001) spaceBy(letter);
     }));
-    firstScreen.style.lineHeight = `${cell.height}px`;
-    firstScreen.style.setProperty('--row-height', `${cell.height}px`);
-    firstScreen.style.width = `${cell.gridWidth}px`;
+    view.style.lineHeight = `${cell.height}px`;
+    view.style.setProperty('--row-height', `${cell.height}px`);
+    view.style.width = `${cell.gridWidth + SCROLL_BAR}px`;
+    view.style.height = `${cell.gridHeight}px`;
     box.style.width = `${cell.gridWidth + SCROLL_BAR}px`;
     box.style.height = `${cell.gridHeight}px`;
-    // The picture is heard as one description, from the first paint on.
-    byId('picture-note').textContent = page.bannerNote();
+    view.dataset.columns = columns;
+    view.dataset.rows = rows;
   }
 
-  // Once xterm has drawn its first frame: the first screen goes, in the same frame.
-  page.takeOver = () => {
-    firstScreen?.remove();
-    box.style.height = '';
+  // Before the first paint, the sizes the body's first script found: the bar, which holds
+  // nothing yet but the editions' buttons, is then as high as its least height.
+  const fontSize = fontToFit(facts.columns, facts.rows, room(page.firstSizes.view,
+    page.firstSizes.bar));
+
+  // ---- Where there is no keyboard, the page says how to begin ------------------------
+
+  const touch = matchMedia('(hover: none) and (pointer: coarse)').matches;
+  const say = (text) => {
+    setText(status, text);
   };
+  const sayHowToBegin = () => say(touch && location.hash.length <= 1 ? WORDS[edition].tap : '');
 
-  // ---- Keys and taps, kept until the run takes them ----------------------------------
+  // ---- Keys and taps, for the run ----------------------------------------------------
 
-  // As xterm sends them: text in UTF-8, Enter as CR, Backspace as DEL, Ctrl with a letter
-  // as its control code, the arrows as their escape sequences; and a tap as TAPPED, which
-  // the run turns into the program's own code for a tap.
+  // As a terminal sends them: text in UTF-8, Enter as CR, Backspace as DEL, Ctrl with a
+  // letter as its control code, the arrows as their escape sequences; and a tap as
+  // TAPPED, which the run turns into the program's own code for a tap. Each key's codes
+  // are kept together until the run takes them.
   const TAPPED = 'tap';
-  page.TAPPED = TAPPED;
   const KEYS = {
     Enter: [13], Backspace: [127], Tab: [9], Escape: [27],
     ArrowUp: [27, 91, 65], ArrowDown: [27, 91, 66], ArrowRight: [27, 91, 67], ArrowLeft: [27, 91, 68],
@@ -230,9 +252,17 @@
   const encoder = new TextEncoder();
   const kept = [];
   let taker = null;
-  const keep = (codes) => (taker ? taker(codes) : kept.push(...codes));
-  // The phone's keyboard comes up for a text field: this one, made at the first tap so that
-  // the first paint does without it, takes the keys until xterm's own takes over.
+  // The first key kept shows that it was taken, until the program answers it.
+  const keep = (codes) => {
+    if (taker) {
+      taker([codes]);
+      return;
+    }
+    if (!kept.length) say(WORDS[edition].starting);
+    kept.push(codes);
+  };
+  // The phone's keyboard comes up for a text field: this one, made at the first tap or
+  // focus so that the first paint does without it.
   let field = null;
   function theField() {
     if (!field) {
@@ -245,7 +275,7 @@
   }
 
   function onKey(event) {
-    if (event.defaultPrevented || event.target.closest?.('button, .xterm')) return;
+    if (event.defaultPrevented || event.target.closest?.('button, a')) return;
     let codes = KEYS[event.key];
     if (!codes && event.ctrlKey && !event.altKey && !event.metaKey && /^[a-z]$/i.test(event.key)) {
       codes = [event.key.toLowerCase().charCodeAt(0) - 96];
@@ -253,11 +283,14 @@
         && !event.altKey && event.target !== field) {
       codes = encoder.encode(event.key);
     }
-    if (!codes) return;
+    // Ctrl+C with text selected copies it, as on any page.
+    if (!codes || (codes[0] === 3 && String(getSelection()))) return;
     event.preventDefault();
     keep(codes);
   }
 
+  // Text that comes with no key (a phone's keyboard, an IME's last word, an emoji panel)
+  // arrives as an input event alone.
   function onInput(event) {
     if (event.isComposing) return;
     if (event.inputType === 'insertLineBreak') keep(KEYS.Enter);
@@ -271,36 +304,33 @@
     field.value = '';
   }
 
+  // A paste is typed as it is, its line ends as Enter.
+  function onPaste(event) {
+    const text = event.clipboardData?.getData('text/plain');
+    if (!text || event.target.closest?.('button, a')) return;
+    event.preventDefault();
+    keep(encoder.encode(text.replace(/\r?\n/g, '\r')));
+  }
+
+  const focusKeys = () => theField().focus({ preventScroll: true });
+
+  // A tap anywhere on the view, but one that ends a selection of its text.
   function onTap(event) {
-    if (event.target.closest('button')) return;
-    theField().focus({ preventScroll: true });
+    if (event.target.closest('button') || String(getSelection())) return;
+    focusKeys();
     keep([TAPPED]);
   }
 
   document.addEventListener('keydown', onKey);
+  document.addEventListener('paste', onPaste);
   box.addEventListener('click', onTap);
 
-  // The run takes what was kept, and everything after it as it comes.
-  page.takeKeys = (take) => {
+  // The run takes what was kept, a key's codes together, and everything after it as it
+  // comes.
+  const takeKeys = (take) => {
     taker = take;
     if (kept.length) take(kept.splice(0));
   };
-  // From here on xterm takes the keys itself; whatever comes before then still counts.
-  page.stopKeeping = () => {
-    document.removeEventListener('keydown', onKey);
-    box.removeEventListener('click', onTap);
-    field?.removeEventListener('input', onInput);
-    field?.removeEventListener('compositionend', onComposed);
-    field?.remove();
-  };
-
-  // ---- Where there is no keyboard, the page says how to begin ------------------------
-
-  page.touch = matchMedia('(hover: none) and (pointer: coarse)').matches;
-  page.say = (text) => {
-    status.textContent = text;
-  };
-  page.sayHowToBegin = () => page.say(page.touch && location.hash.length <= 1 ? words().tap : '');
 
   // ---- A page that cannot run: a plain message and a way to try again ----------------
 
@@ -309,16 +339,17 @@
   function tryAgain() {
     const files = [...document.querySelectorAll('script[src], link[rel=modulepreload]')]
       .map((element) => element.src || element.href);
+    files.push(new URL('fortune-teller.wasm', location.href).href);
     Promise.allSettled(files.map((file) => fetch(file, { cache: 'reload' })))
       .then(() => location.reload());
   }
 
-  page.notWhole = () => {
+  function notWhole() {
     if (page.broken) return;
     page.broken = true;
     box.hidden = true;
     controls.hidden = true;
-    byId('failure-text').textContent = words().notWhole;
+    byId('failure-text').textContent = WORDS[edition].notWhole;
     const retry = byId('retry');
     // The button no longer starts a run: the page's script may be there, its parts not.
     const fresh = retry.cloneNode(true);
@@ -326,7 +357,7 @@
     retry.replaceWith(fresh);
     byId('failure').hidden = false;
     fresh.focus();
-  };
+  }
 
   // A module that is missing, cut short or fails as it starts. After page.js has begun,
   // what goes wrong is the page's own to show.
@@ -334,11 +365,38 @@
     const source = event.target;
     const failedFile = source instanceof HTMLScriptElement
       || (source instanceof HTMLLinkElement && source.rel === 'modulepreload');
-    if (failedFile || (source === window && !page.started)) page.notWhole();
+    if (failedFile || (source === window && !page.started)) notWhole();
   }, true);
 
-  window.fortunePage = page;
+  Object.assign(page, {
+    facts,
+    edition: () => edition,
+    words: () => WORDS[edition],
+    chooseEdition,
+    fragment: () => linkParts().rest,
+    linkFor: (date) => `${edition}/${date}`,
+    cellAt,
+    room,
+    fontToFit,
+    sizeView,
+    fontSize,
+    SCROLL_BAR,
+    TAPPED,
+    takeKeys,
+    focusKeys,
+    touch,
+    say,
+    sayHowToBegin,
+    notWhole,
+  });
   showWords();
-  drawFirstScreen();
-  page.sayHowToBegin();
+  // A link's reading shows no banner: the view's rows start blank.
+  if (location.hash.length > 1) {
+    for (const row of view.children) row.textContent = '';
+  } else {
+    // The picture is heard as one description, from the first paint on.
+    byId('picture-note').textContent = WORDS[edition].banner(facts.version);
+  }
+  sizeView(fontSize, facts.columns, facts.rows);
+  sayHowToBegin();
 })();

@@ -5,8 +5,8 @@
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
 # A file's compressed forms are the file itself, to a browser.
 list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
-# The licence is there for its readers; the page never loads it.
-list(REMOVE_ITEM files sw.js xterm-LICENSE.txt)
+# The worker is not a file of its own list.
+list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(content "")
 set(names "")

@@ -126,9 +126,18 @@ void writeAll(const char* text, std::size_t size) {
   }
 }
 
-// The hint again, after the shell has had the screen (a stop, then `fg`).
+// The terminal's width now; 0 when it cannot tell. Async-signal-safe.
+int terminalColumns() {
+  winsize size = {};
+  return ioctl(gTerminal, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+// The hint again, after the shell has had the screen (a stop, then `fg`), by the rule the
+// pause wrote it by: only if it fits the screen as wide as it is now, which may have been
+// narrowed meanwhile. Written at the new width it would wrap, leave the cursor on its last
+// row, and be out of the wipe's reach.
 void rewriteHint() {
-  if (gHintSize > 0) {
+  if (gHintSize > 0 && hintFits(gHintWidth, terminalColumns())) {
     writeAtOnce(gHint, gHintSize);
     writeAtOnce(kAfterHint, sizeof kAfterHint - 1);
   }
@@ -137,10 +146,8 @@ void rewriteHint() {
 // Takes the hint off the screen as it is now wide, before the shell has the screen.
 void wipeHint() {
   if (gHintSize == 0) return;
-  winsize size = {};
-  const int columns = ioctl(gTerminal, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
   char wipe[kHintWipeCapacity];
-  writeAtOnce(wipe, hintWipe(gHintWidth, columns, wipe));
+  writeAtOnce(wipe, hintWipe(gHintWidth, terminalColumns(), wipe));
 }
 
 // Whether pastes are bracketed: not on a terminal of no known type, which would show the

@@ -119,8 +119,17 @@ bool isCyrillicCharset(std::string_view name) {
   return false;
 }
 
-// UTF-8 into another character set. A sequence cut off at the end of one write waits for
-// the rest in the next; a character the set lacks becomes '?'.
+// What a character set without `character` (one whole UTF-8 character) shows instead:
+// Russian text sets a dash between words, and where the set has none, a hyphen reads
+// right, as it did on the typewriter; anything else is a question mark.
+char standIn(std::string_view character) {
+  return character == "\u2014" ? '-' : '?';
+}
+
+// UTF-8 into another character set, a write at a time. Each write holds whole characters
+// (the console writes whole texts and words, and an answer as typed passes by the
+// recoder), so a sequence cut off at a write's end is no character; it becomes a stand-in,
+// as a character the set lacks does.
 class Recoder {
  public:
   explicit Recoder(const char* charset) : cd_(iconv_open(charset, "UTF-8")) {}
@@ -131,13 +140,9 @@ class Recoder {
   Recoder& operator=(const Recoder&) = delete;
 
   bool works() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  /// Whether the start of a character waits for its rest.
-  bool holding() const { return !held_.empty(); }
 
   std::string recode(std::string_view utf8) {
-    std::string in = held_;
-    in.append(utf8);
-    held_.clear();
+    std::string in(utf8);
     std::string out(in.size(), '\0');
     char* from = in.data();
     std::size_t left = in.size();
@@ -145,10 +150,6 @@ class Recoder {
     std::size_t room = out.size();
     while (left > 0) {
       if (iconv(cd_, &from, &left, &to, &room) != static_cast<std::size_t>(-1)) break;
-      if (errno == EINVAL) {
-        held_.assign(from, left);
-        break;
-      }
       if (errno == E2BIG) {
         const std::size_t done = out.size() - room;
         out.resize(out.size() * 2 + 16);
@@ -156,13 +157,14 @@ class Recoder {
         room = out.size() - done;
         continue;
       }
-      // EILSEQ: skip the character whole, its continuation bytes too.
+      // EILSEQ, or EINVAL at the end: skip the character whole, its continuation bytes too.
+      const std::string_view lacking(from, left);
       do {
         ++from;
         --left;
       } while (left > 0 && utf8::isContinuation(static_cast<unsigned char>(*from)));
       if (room == 0) continue;
-      *to++ = '?';
+      *to++ = standIn(lacking.substr(0, lacking.size() - left));
       --room;
     }
     out.resize(out.size() - room);
@@ -171,7 +173,6 @@ class Recoder {
 
  private:
   iconv_t cd_;
-  std::string held_;
 };
 
 class OutputBytes final : public ByteSink {
@@ -186,10 +187,7 @@ class OutputBytes final : public ByteSink {
   /// cannot write it.
   bool recodeInto(const char* charset) {
     recoder_ = std::make_unique<Recoder>(charset);
-    if (recoder_->works()) {
-      charset_ = charset;
-      return true;
-    }
+    if (recoder_->works()) return true;
     const int error = errno;
     recodeNothing();
     errno = error;
@@ -197,24 +195,19 @@ class OutputBytes final : public ByteSink {
   }
 
   /// From now on, text is written as it is.
-  void recodeNothing() {
-    recoder_.reset();
-    charset_.clear();
-  }
+  void recodeNothing() { recoder_.reset(); }
 
-  /// What write() would write for the whole text `utf8`, by a recoder of its own, so that
-  /// a character the stream's recoder holds back is not mixed in.
+  /// What write() writes for the text `utf8`.
   std::string bytesFor(std::string_view utf8) const {
     if (recoder_ == nullptr || utf8::isAscii(utf8)) return std::string(utf8);
-    Recoder recoder(charset_.c_str());
-    return recoder.recode(utf8);
+    return recoder_->recode(utf8);
   }
 
   void writeAsTyped(std::string_view bytes) override { append(bytes); }
 
   void write(std::string_view bytes) override {
     // ASCII is the same in every set this recodes into, and the Latin edition is all ASCII.
-    if (recoder_ != nullptr && (!utf8::isAscii(bytes) || recoder_->holding())) {
+    if (recoder_ != nullptr && !utf8::isAscii(bytes)) {
       const std::string recoded = recoder_->recode(bytes);
       append(recoded);
     } else {
@@ -259,7 +252,6 @@ class OutputBytes final : public ByteSink {
 
   int fd_;
   std::unique_ptr<Recoder> recoder_;
-  std::string charset_;
   char buffer_[kBufferSize] = {};
   std::size_t used_ = 0;
   int error_ = 0;
@@ -322,9 +314,11 @@ std::string enableCyrillicOutput() {
 
 TerminalCharset terminalCharset() {
   const char* const charset = localeCharset();
-  if (charset == nullptr || !isCyrillicCharset(charset)) return TerminalCharset::kUtf8;
-  return plainName(charset) == "ISO88595" ? TerminalCharset::kEightBitControls
-                                          : TerminalCharset::kEightBitLetters;
+  if (charset == nullptr) return TerminalCharset::kUtf8;
+  // Every part of ISO 8859, the Latin ones as well as ISO-8859-5, keeps the C1 controls
+  // at 0x80 to 0x9F, which a terminal in that set acts on.
+  if (plainName(charset).rfind("ISO8859", 0) == 0) return TerminalCharset::kEightBitControls;
+  return isCyrillicCharset(charset) ? TerminalCharset::kEightBitLetters : TerminalCharset::kUtf8;
 }
 
 int standardInputError() {

@@ -4,9 +4,12 @@
 // that a stop cannot slip in between the check of the flag and the wait.
 //
 // SIGTSTP is taken over only for the wait, and only if it still has its default action (a
-// shell without job control leaves it ignored); the handler notes the stop, then stops
-// the program by the default action all the same. SIGCONT gets a handler that does
-// nothing, only so that it ends the wait when `bg` and later `fg` continue the program.
+// shell without job control leaves it ignored); the handler stops the program by the
+// default action all the same, and notes the stop once SIGCONT has ended it. The system
+// refuses to stop a process group that no shell of its session could bring back (a
+// window's own program, with no shell): then nothing is noted, and nothing written. SIGCONT
+// gets a handler of its own, so that it ends the wait when `bg` and later `fg` continue
+// the program, and so that the stop's handler sees it came.
 
 #include <poll.h>
 #include <unistd.h>
@@ -21,24 +24,32 @@ namespace teller {
 namespace {
 
 volatile sig_atomic_t gStopped = 0;
+volatile sig_atomic_t gContinued = 0;
 
 extern "C" void onPromptStop(int) {
   const int savedErrno = errno;
-  gStopped = 1;
   signal(SIGTSTP, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  gContinued = 0;
   raise(SIGTSTP);  // stops here until SIGCONT, or does nothing in an orphaned group
   sigprocmask(SIG_BLOCK, &stop, nullptr);
+  // SIGCONT has run its handler by now, or waits blocked.
+  sigset_t pending;
+  if (gContinued != 0 || (sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1)) {
+    gStopped = 1;
+  }
   struct sigaction ours = {};
   ours.sa_handler = onPromptStop;
   sigaction(SIGTSTP, &ours, nullptr);
   errno = savedErrno;
 }
 
-extern "C" void onPromptContinue(int) {}
+extern "C" void onPromptContinue(int) {
+  gContinued = 1;
+}
 
 // The handlers and the blocked signals for the life of one wait.
 class StopsWatched {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The in-process harness of the tests: a console over strings and a scripted keyboard, so
-// a whole dialogue or run can be played without a terminal and its exact bytes checked,
+// The in-process harness of the tests: the string console with a scripted keyboard, so a
+// whole dialogue or run can be played without a terminal and its exact bytes checked,
 // pauses included.
 
 #include <cstddef>
@@ -9,59 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/console.h"
+#include "console/string_console.h"
 
 namespace teller {
-
-/// Input from a string; it ends with the string, or fails there once failAtEnd() is called.
-class StringSource final : public ByteSource {
- public:
-  explicit StringSource(std::string text = {}) : text_(std::move(text)) {}
-
-  int peek() override {
-    if (next_ < text_.size()) return static_cast<unsigned char>(text_[next_]);
-    return kEnd;
-  }
-  void take() override {
-    if (next_ < text_.size()) ++next_;
-  }
-  bool failed() const override { return failAtEnd_ && next_ >= text_.size(); }
-  bool waiting() override { return next_ >= waitingFrom_; }
-
-  /// Makes the bytes from `offset` on count as already waiting, as if typed ahead with an
-  /// earlier answer (0: all of them, as from a pipe); by default none does.
-  void waitingFrom(std::size_t offset) { waitingFrom_ = offset; }
-
-  /// Makes the end of the text a read error rather than the input's end.
-  void failAtEnd() { failAtEnd_ = true; }
-  /// Puts more input after what is there.
-  void append(std::string_view more) { text_.append(more); }
-
- private:
-  std::string text_;
-  std::size_t next_ = 0;
-  std::size_t waitingFrom_ = static_cast<std::size_t>(-1);
-  bool failAtEnd_ = false;
-};
-
-/// Output into a string, counting the flushes; failNow() makes every later write fail.
-class StringSink final : public ByteSink {
- public:
-  void write(std::string_view bytes) override {
-    if (!failed_) text_.append(bytes);
-  }
-  void flush() override { ++flushes_; }
-  bool failed() const override { return failed_; }
-
-  void failNow() { failed_ = true; }
-  const std::string& text() const { return text_; }
-  int flushes() const { return flushes_; }
-
- private:
-  std::string text_;
-  int flushes_ = 0;
-  bool failed_ = false;
-};
 
 /// A key source that hands out the scripted codes in order, then kNoKeyboard, and notes
 /// how much of the watched output had been written at each pause.
