@@ -114,7 +114,9 @@ class ChromiumBrowser(Browser):
     name = "chromium"
 
     def __init__(self, width, height, language, wait_for_load):
-        super().__init__(language=language, wait_for_load=wait_for_load)
+        # No edition chosen beforehand: the page's own for the browser's language, as in
+        # the other engines.
+        super().__init__(language=language, wait_for_load=wait_for_load, edition=None)
         self.size = (width, height)
         self.emulate_desktop()
 
