@@ -2,7 +2,7 @@
 """Plays the page in one engine (chromium, webkit or firefox; see browser_engines.py):
 a whole game, a shared link, the edition switched, keys typed before the program is
 there, offline play; and the edges of the page's scripts that a player meets: keys in
-one burst, a window narrowed, two tabs, the first paint at other scales.
+one burst, a window narrowed, two windows, the first paint at other scales.
 Usage: engine_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM ENGINE [TEST...]"""
 
 import contextlib
@@ -141,6 +141,9 @@ class Game(EngineTest):
         self.browser.play_button().click()
         self.browser.wait_for_row(HINT, "the banner")
         self.assertEqual(self.fragment(), "")
+        # A link that names its edition reads in it.
+        self.open("cyrillic/15.05.1990")
+        self.wait_for_reading(READING, "--cyrillic")
 
     def test_the_edition_switched_at_the_banner_and_at_a_reading(self):
         self.open()
