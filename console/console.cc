@@ -56,12 +56,12 @@ Console::Console(ByteSource& in, ByteSink& out, KeySource& keys, const Screen& s
 
 int Console::columns() const {
   if (!screen_.terminal) return 0;
-  return screen_.columnsNow ? screen_.columnsNow() : screen_.columns;
+  return screen_.resizable != nullptr ? screen_.resizable->columns() : screen_.columns;
 }
 
 int Console::rows() const {
   if (!screen_.terminal) return 0;
-  return screen_.rowsNow ? screen_.rowsNow() : screen_.rows;
+  return screen_.resizable != nullptr ? screen_.resizable->rows() : screen_.rows;
 }
 
 void Console::write(std::string_view text) {

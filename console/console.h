@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +35,22 @@ enum class TerminalCharset {
   kEightBitControls,  ///< a byte a character, 0x80 to 0x9F the C1 controls (ISO 8859)
 };
 
+/// A screen that can be resized while the program runs, asked for its size each time the
+/// size matters.
+class ScreenSize {
+ public:
+  /// The width now, in columns; 0 when the screen does not tell.
+  virtual int columns() const = 0;
+  /// The height now, in rows; 0 when the screen does not tell.
+  virtual int rows() const = 0;
+
+ protected:
+  ScreenSize() = default;
+  ScreenSize(const ScreenSize&) = default;
+  ScreenSize& operator=(const ScreenSize&) = default;
+  ~ScreenSize() = default;
+};
+
 /// What the program knows of the screen its output shows on. Its size is read through
 /// Console::columns() and the console's scroll, never from these fields themselves.
 struct Screen {
@@ -48,11 +63,9 @@ struct Screen {
   bool wrapsAtEdge = false;
   /// The character set of the terminal's bytes, in which an answer typed there is shown.
   TerminalCharset charset = TerminalCharset::kUtf8;
-  /// Reads the width again, as a resize may have changed it; empty where it cannot change,
-  /// and then `columns` holds for good.
-  std::function<int()> columnsNow = {};
-  /// Reads the height again, as `columnsNow` does the width.
-  std::function<int()> rowsNow = {};
+  /// Asked for the size at every reading, as a resize may have changed it; null where the
+  /// size cannot change, and then `columns` and `rows` hold for good.
+  const ScreenSize* resizable = nullptr;
 };
 
 /// What one readInt() met in the input.

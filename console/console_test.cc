@@ -22,6 +22,17 @@ TEST(ConsoleOutput, WritesTextsAndNumbersExactly) {
   EXPECT_EQ(t.output(), "Vi samii udachlivii!   -2147483648045\n");
 }
 
+// A screen that the test resizes as it goes.
+class Resizable final : public ScreenSize {
+ public:
+  Resizable(int startWidth, int startHeight) : width(startWidth), height(startHeight) {}
+  int columns() const override { return width; }
+  int rows() const override { return height; }
+
+  int width;
+  int height;
+};
+
 TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
   struct Case {
     Screen screen;
@@ -42,11 +53,9 @@ TEST(ConsoleOutput, ScrollIsTwentyThreeLineEndsOrATallScreensRowsLessTwo) {
     EXPECT_EQ(t.output(), std::string(c.lineEnds, '\n')) << c.screen.rows;
   }
   // Made 25 rows tall, then stretched: the height at the scroll decides.
-  int rowsNow = 25;
-  TestConsole t("", Screen{.terminal = true, .columns = 80, .rows = 25, .rowsNow = [&rowsNow] {
-                             return rowsNow;
-                           }});
-  rowsNow = 60;
+  Resizable size(80, 25);
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .rows = 25, .resizable = &size});
+  size.height = 60;
   t.console.scroll();
   EXPECT_EQ(t.output(), std::string(58, '\n'));
 }
@@ -193,11 +202,16 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   }
   // Narrowed to 5 columns during the pause, the hint spreads over three lines, not five,
   // from the cursor's down.
-  int widthCalls = 0;
-  const Screen narrowing{.terminal = true, .columns = 80, .columnsNow = [&widthCalls] {
-                           return widthCalls++ == 0 ? 80 : 5;
-                         }};
-  TestConsole t("", narrowing, {'k'}, Edition::kCyrillic);
+  class NarrowedAfterTheFirstLook final : public ScreenSize {
+   public:
+    int columns() const override { return looks_++ == 0 ? 80 : 5; }
+    int rows() const override { return 25; }
+
+   private:
+    mutable int looks_ = 0;
+  } size;
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .resizable = &size}, {'k'},
+                Edition::kCyrillic);
   t.console.waitKey(kHint);
   EXPECT_EQ(t.output(),
             "Нажмите кноп\r\r\x1b"
@@ -230,27 +244,24 @@ TEST(WaitKey, TellsTheKeysOnlyAHintThatStands) {
 TEST(WaitKey, AsksAScreenThatCanBeResizedForItsWidthAtEachPause) {
   // Told 80 columns at the start, then turned to 11 and back to 40: the width at the
   // pause decides, not the one the console was made with.
-  int columnsNow = 11;
-  TestConsole t("",
-                Screen{.terminal = true, .columns = 80, .columnsNow = [&] { return columnsNow; }},
-                {'a', 'b'});
+  Resizable size(11, 25);
+  TestConsole t("", Screen{.terminal = true, .columns = 80, .resizable = &size}, {'a', 'b'});
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output(), "");
-  columnsNow = 40;
+  size.width = 40;
   t.console.waitKey("Press a key");
   EXPECT_EQ(t.output().substr(0, 11), "Press a key");
 }
 
 TEST(Write, BreaksLinesAtTheWidthTheScreenHasAsEachBegins) {
-  int columnsNow = 80;
-  TestConsole t("1990\n",
-                Screen{.terminal = true, .columns = 80, .columnsNow = [&] { return columnsNow; }});
+  Resizable size(80, 25);
+  TestConsole t("1990\n", Screen{.terminal = true, .columns = 80, .resizable = &size});
   t.in.waitingFrom(0);  // the answer comes from a pipe, so the console shows it
   t.console.write("Ti rodilsya v den' osnovaniya metropolitena (1935)!");
   t.console.endLine();
-  columnsNow = 38;
+  size.width = 38;
   t.console.write("Ti rodilsya v den' osnovaniya ");
-  columnsNow = 20;  // a resize inside the line is taken up by the next one
+  size.width = 20;  // a resize inside the line is taken up by the next one
   t.console.write("metropolitena (1935)!");
   t.console.endLine();
   // Fitted text keeps its place; a prompt breaks, and its answer, as typed, goes on the

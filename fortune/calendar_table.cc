@@ -664,7 +664,7 @@ constexpr std::array<YearRemark, kYearRemarkRows> kYearRemarks = {{
      {{{"Ti propustil samoe interesnoe...", "Ты пропустил самое интересное...",
         "You missed all the fun..."},
        {"Prikol'naya voinushka bila!", "Прикольная войнушка была!", "That was one fun little war!"},
-       {"Mi ih zakolbasili!", "Мы их заколбасили!", "We kicked their asses!"}}}},
+       {"Mi ih zakolbasili!", "Мы их заколбасили!", "We made mincemeat of them!"}}}},
     {1991,
      91,
      {{{"Ti gertva revoluzii?            ", "Ты жертва революции?            ",

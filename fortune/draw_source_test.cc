@@ -98,22 +98,6 @@ TEST(DrawFortune, DatesThatCanNeverReachANationalityStillEnd) {
   }
 }
 
-// Every date the dialogue accepts: 366 days of the year (29 February included) times 174
-// ways of typing a year.
-std::vector<BirthDate> everyAcceptedDate() {
-  std::vector<int> years;
-  for (int y = 0; y <= 6; ++y) years.push_back(y);
-  for (int y = 20; y <= 99; ++y) years.push_back(y);
-  for (int y = 1920; y <= 2006; ++y) years.push_back(y);
-  std::vector<BirthDate> dates;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= kDaysIn[month - 1]; ++day) {
-      for (int year : years) dates.push_back(BirthDate{day, month, year});
-    }
-  }
-  return dates;
-}
-
 TEST(DrawFortune, EveryAcceptedDateStaysWithinItsTables) {
   const std::vector<BirthDate> dates = everyAcceptedDate();
   ASSERT_EQ(dates.size(), 63684u);

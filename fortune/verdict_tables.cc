@@ -252,9 +252,9 @@ constexpr std::array<EpithetRow, kEpithetRows> kEpithets = {{
            {"... Korvaldese Divevudiziv", "о ... Корвалдесе Дивевудизив",
             "... Korvaldes Divevudiziv"}),
     credit(
-        {"... Versia programmi 2.3", "... Версия программы 2.3", "... program version 2.3"},
-        {".. Versia programmi 2.3 ", "... Версия программы 2.3", "... program version 2.3 "},
-        {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 ", "... program version 2.3  "}),
+        {"... Versia programmi 2.3", "... Версия программы 2.3", "... Program version 2.3"},
+        {".. Versia programmi 2.3 ", "... Версия программы 2.3", "... Program version 2.3 "},
+        {"... Versia programmi 2.3 ", "о ... Версия программы 2.3 ", "... Program version 2.3  "}),
     credit({"... Esli ti vidish etu stroku,tebe povezlo!",
             "... Если ты видишь эту строку, тебе повезло!",
             "... If you can see this line, you're lucky!"},

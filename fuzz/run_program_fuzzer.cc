@@ -2,8 +2,9 @@
 // in and there is no keyboard, and checks what no input may break: the run ends with a
 // known status, writes only printable ASCII and line ends, starts with the banner, ends
 // on a line end, pauses at most twice, and writes no more than its input can account for.
-// The same input in the Cyrillic edition must take the same course: the same status, the
-// same pauses and the same lines, each spelt in valid UTF-8.
+// The same input in the Cyrillic and the English editions must take the same course: the
+// same status, the same pauses and the same lines, spelt in valid UTF-8 and in printable
+// ASCII.
 
 #include <algorithm>
 #include <cstddef>
@@ -158,5 +159,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(lineEnds(spelt) == lineEnds(output), "other lines in Cyrillic", input);
   require(spelt.compare(0, banner().size(), banner()) == 0, "the Cyrillic banner differs", input);
   require(printableUtf8(spelt), "Cyrillic output that is not printable UTF-8", input);
+
+  teller::TestConsole english(input, {}, {}, teller::Edition::kEnglish);
+  require(teller::runProgram(english.console) == status, "another status in English", input);
+  require(english.keys.waits() == t.keys.waits(), "other pauses in English", input);
+  const std::string told = english.output();
+  require(lineEnds(told) == lineEnds(output), "other lines in English", input);
+  require(told.compare(0, banner().size(), banner()) == 0, "the English banner differs", input);
+  for (char c : told)
+    require(printableOrLineEnd(c), "English output that is not printable ASCII", input);
   return 0;
 }

@@ -169,6 +169,11 @@ TEST(CommandLine, TheLastEditionOptionWins) {
       {"--cyrillic 15 5 1990 --latin", Action::kReading, Edition::kLatin},
       {"--cyrillic 31.4.1990", Action::kImpossibleDate, Edition::kCyrillic},
       {"-- --cyrillic", Action::kUsageError, std::nullopt},  // a word, not an option
+      {"--english", Action::kPlay, Edition::kEnglish},
+      {"--english 15.05.1990 --cyrillic", Action::kReading, Edition::kCyrillic},
+      {"--latin --english --help", Action::kHelp, Edition::kEnglish},
+      {"--English", Action::kUsageError, std::nullopt},
+      {"-english", Action::kUsageError, std::nullopt},
   };
   for (const Case& c : cases) {
     const Command command = parseWords(c.line);

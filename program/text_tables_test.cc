@@ -116,9 +116,9 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream expected;
   expected << file.rdbuf();
-  const std::string actual =
-      "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" + everyRow(Edition::kCyrillic) +
-      "#### English\n" + everyRow(Edition::kEnglish);
+  const std::string actual = "#### Latin\n" + everyRow(Edition::kLatin) + "#### Cyrillic\n" +
+                             everyRow(Edition::kCyrillic) + "#### English\n" +
+                             everyRow(Edition::kEnglish);
   if (actual == expected.str()) return;
   // The refresh target's run: the tables are taken as they are now.
   if (std::getenv("FORTUNE_REFRESH_TRANSCRIPTS") != nullptr) {
@@ -142,6 +142,59 @@ TEST(TextTables, EveryRowMatchesTheKnownGoodTranscript) {
       ADD_FAILURE() << "line " << i + 1 << ":\n  want \"" << wantLine << "\"\n  got  \"" << gotLine
                     << "\"";
       return;
+    }
+  }
+}
+
+struct Reading {
+  int status = -1;
+  std::vector<std::string> lines;
+};
+
+Reading reading(Edition edition, const BirthDate& date) {
+  StringConsole t("", {}, edition);
+  Reading result;
+  result.status = tellFortune(t.console, date);
+  result.lines = lines(t.output());
+  return result;
+}
+
+std::string digitsOf(const std::string& line) {
+  std::string digits;
+  for (const char c : line) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+// How many of the reading's line openings `line` holds.
+int openingsIn(const std::string& line) {
+  int count = 0;
+  for (const char* opening :
+       {"Sami vi scitaete", "Na rabote ili uchebe", "Doma vas schitaut", "Vash lubimii chelovek",
+        "Vasha nazional'nost'", "Uroven' vashei udachi"}) {
+    count += line.find(opening) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
+// The English reading of every accepted date is the Latin one in other words: the same
+// lines in the same order, the same numbers in each, the same status. (A padded cell's
+// width is the tables' own compile-time check.) And no Latin line runs into the next.
+TEST(TextTables, EnglishReadsLineForLineWithTheLatinOnEveryAcceptedDate) {
+  for (const BirthDate& date : everyAcceptedDate()) {
+    const Reading latin = reading(Edition::kLatin, date);
+    const Reading english = reading(Edition::kEnglish, date);
+    const std::string where = std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+                              std::to_string(date.year);
+    ASSERT_EQ(english.status, latin.status) << where;
+    ASSERT_EQ(english.lines.size(), latin.lines.size()) << where;
+    for (std::size_t i = 0; i < latin.lines.size(); ++i) {
+      const std::string& line = latin.lines[i];
+      ASSERT_EQ(digitsOf(english.lines[i]), digitsOf(line)) << where << ": " << line;
+      // A draw that finds no row leaves its line out whole, opening and all: no opening
+      // runs into the next line's.
+      ASSERT_LE(openingsIn(line), 1) << where << ": " << line;
     }
   }
 }

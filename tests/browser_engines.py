@@ -34,15 +34,13 @@ FIREFOX = "firefox-esr"
 START_LIMIT = 60
 
 
-def start(engine, width=1024, height=768, language=None):
-    """A fresh browser of the engine named, its page width by height CSS pixels."""
-    if engine == "chromium":
-        return ChromiumBrowser(width, height, language)
-    if engine == "webkit":
-        return WebKitBrowser(width, height, language)
-    if engine == "firefox":
-        return FirefoxBrowser(width, height, language)
-    raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
+def start(engine, width=1024, height=768, language=None, wait_for_load=True):
+    """A fresh browser of the engine named, its page width by height CSS pixels. Without
+    `wait_for_load`, a visit returns as soon as the navigation has begun."""
+    kinds = {"chromium": ChromiumBrowser, "webkit": WebKitBrowser, "firefox": FirefoxBrowser}
+    if engine not in kinds:
+        raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
+    return kinds[engine](width, height, language, wait_for_load)
 
 
 class EngineBrowser(Browser):
@@ -115,8 +113,8 @@ class ChromiumBrowser(Browser):
 
     name = "chromium"
 
-    def __init__(self, width, height, language):
-        super().__init__(language=language)
+    def __init__(self, width, height, language, wait_for_load):
+        super().__init__(language=language, wait_for_load=wait_for_load)
         self.size = (width, height)
         self.emulate_desktop()
 
@@ -148,7 +146,7 @@ class Display:
             read, write = os.pipe()
             cls.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1200x24",
-                 "-nolisten", "tcp", "-nolisten", "unix"],
+                 "-nolisten", "tcp"],
                 pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write)
             with os.fdopen(read) as display:
@@ -175,7 +173,7 @@ NARROW_TOOLBAR = """
 class WebKitBrowser(EngineBrowser):
     name = "webkit"
 
-    def __init__(self, width, height, language):
+    def __init__(self, width, height, language, wait_for_load):
         super().__init__()
         # The whole profile, the GTK style included, in a home of its own.
         config = os.path.join(self.profile, "config")
@@ -194,6 +192,8 @@ class WebKitBrowser(EngineBrowser):
         self.log_path = os.path.join(self.profile, "browser.log")
         options = WebKitOptions()
         options.binary_location = MINIBROWSER
+        if not wait_for_load:
+            options.page_load_strategy = "none"
         for flag in ("--automation", "--enable-dns-prefetching=false"):
             options.add_argument(flag)
         self.service = WebKitService("WebKitWebDriver", env=env, log_path=self.log_path)
@@ -406,7 +406,7 @@ class FirefoxBrowser(EngineBrowser):
     # come out as "console.error: ..." and "JavaScript error: ...".
     console_pattern = re.compile(r'^(console\.(error|warn): "|JavaScript (error|warning): http)')
 
-    def __init__(self, width, height, language):
+    def __init__(self, width, height, language, wait_for_load):
         super().__init__()
         preferences = dict(FIREFOX_PREFERENCES)
         if language:
@@ -431,7 +431,7 @@ class FirefoxBrowser(EngineBrowser):
             self.marionette = Marionette(self.port())
             self.driver = RemoteWebDriver(
                 command_executor=MarionetteExecutor(self.marionette, self.end_firefox),
-                options=FirefoxCapabilities())
+                options=FirefoxCapabilities("normal" if wait_for_load else "none"))
             self.set_page_size(width, height)
         except BaseException:
             self.stop()
@@ -474,7 +474,8 @@ class FirefoxCapabilities:
 
     _ignore_local_proxy = False
 
-    @staticmethod
-    def to_capabilities():
-        return {"browserName": "firefox", "acceptInsecureCerts": False,
-                "pageLoadStrategy": "normal"}
+    def __init__(self, page_load_strategy):
+        self.page_load_strategy = page_load_strategy
+
+    def to_capabilities(self):
+        return {"browserName": "firefox", "pageLoadStrategy": self.page_load_strategy}

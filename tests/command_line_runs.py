@@ -58,7 +58,8 @@ class Options(unittest.TestCase):
         listed = set()
         for head in heads:
             listed.update(re.findall(r"-?-[a-z]+", head.replace("\\-", "-")))
-        self.assertEqual(listed, {"--cyrillic", "--latin", "--english", "-h", "--help", "--version"})
+        self.assertEqual(listed,
+                         {"--cyrillic", "--latin", "--english", "-h", "--help", "--version"})
         usage = run("--help").stdout.decode()
         for option in listed:
             self.assertRegex(usage, rf"(?m)^ +(-h, )?{option}\b")

@@ -25,11 +25,11 @@ def listed(path):
         return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
 
-def unknown_to_hunspell(words):
-    """The words the Russian dictionary does not know; None when there is no dictionary."""
+def unknown_to_hunspell(words, dictionary="ru_RU"):
+    """The words the dictionary does not know; None when there is no dictionary."""
     if shutil.which("hunspell") is None:
         return None
-    result = subprocess.run(["hunspell", "-d", "ru_RU", "-i", "UTF-8", "-l"],
+    result = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-l"],
                             input="\n".join(words).encode(), capture_output=True, timeout=60)
     if result.returncode != 0 or b"Can't open" in result.stderr:
         return None

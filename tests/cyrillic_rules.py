@@ -77,10 +77,11 @@ def dates():
     yield "23.4.1990"
 
 
-def readings(program):
+def readings(program, option="--cyrillic"):
+    """Each date of dates() and the lines of its reading in the edition `option` chooses."""
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
     for date in dates():
-        result = subprocess.run([program, "--cyrillic", date], capture_output=True,
+        result = subprocess.run([program, option, date], capture_output=True,
                                 timeout=20, env=env, check=False)
         if result.returncode not in (0, 1):
             raise RuntimeError(f"{date}: status {result.returncode}, {result.stderr!r}")

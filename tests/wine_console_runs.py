@@ -94,11 +94,12 @@ class Console:
         return self.dead_status()
 
 
-def in_windows_shell():
+def in_windows_shell(*before):
     """The program started from a Windows shell, cmd, which stays in the console after the
-    program and reads whatever the console's input still holds."""
+    program and reads whatever the console's input still holds; `before`, commands the
+    shell runs first."""
     program = "Z:" + str(pathlib.Path(COMMAND[-1]).resolve()).replace("/", "\\")
-    return COMMAND[:-1] + ["cmd.exe", "/k", program]
+    return COMMAND[:-1] + ["cmd.exe", "/k", " && ".join([*before, program])]
 
 
 def shell_prompt(line):
@@ -198,6 +199,18 @@ class WineConsoleRuns(unittest.TestCase):
                     for line in shown:
                         self.assertIn(line.decode(), console.screen())
 
+    def test_a_c1_control_typed_ahead_is_spelled_out_in_an_iso_8859_code_page(self):
+        # Code page 28605, ISO-8859-15, keeps the C1 controls at 0x80 to 0x9F: NEL (U+0085),
+        # typed ahead, would start a new line.
+        with Console(80, command=in_windows_shell("chcp 28605 >nul")) as console:
+            console.wait_until(lambda: shows_banner(console.screen()), "the banner")
+            console.press("Space")
+            console.wait_for_text(DAY_PROMPT)
+            console.type("15 \x85x")
+            console.press("Enter")
+            console.wait_for_text(texts.MONTH.decode())
+            self.assertIn(texts.MONTH.decode() + "M-^Ex", console.screen())
+
     def test_a_message_quotes_an_argument_as_typed(self):
         # On a Russian system, whose ANSI code page (1251) the arguments would arrive in.
         with on_a_russian_system() as command:
@@ -228,8 +241,10 @@ class WineConsoleRuns(unittest.TestCase):
                 console.wait_for_text(hint)
                 console.press("Space")
                 # One answer at each prompt, each echoed by the console with its line end.
+                # The prompts leave too little room for a whole date: each answer goes on
+                # the row below its prompt.
                 for answer, prompt in zip(("15", "5", "1990"), prompts.decode().split(". ")):
-                    console.wait_until(lambda: console.screen()[-2:] == [prompt + ".", ""],
+                    console.wait_until(lambda: console.screen()[-3:] == [prompt + ".", "", ""],
                                        repr(prompt))
                     console.type(answer)
                     console.press("Enter")

@@ -105,7 +105,9 @@ class CyrillicPipedRuns(unittest.TestCase):
                               (["--cyrillic"], b"31 4 1990\n15 May 1990\n23 4 90\n"),
                               (["--cyrillic", "15.05.1990"], b""),
                               (["--cyrillic", "31.4.1990"], b""),
-                              (["--cyrillic", "--latin", "15.05.1990"], b"")):
+                              (["--cyrillic", "--latin", "15.05.1990"], b""),
+                              (["--english"], b"31 4 1990\n15 5 1990\n"),
+                              (["--cyrillic", "--english", "23.4.1990"], b"")):
             with self.subTest(args=args, answers=answers):
                 self.assert_same(run(WINDOWS + args, answers), run(POSIX + args, answers))
 
@@ -117,7 +119,8 @@ class CyrillicPipedRuns(unittest.TestCase):
             subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
                             os.path.join(folder, "ru_RU.UTF-8")], check=True, timeout=60)
             russian = dict(os.environ, LOCPATH=folder, LC_ALL="ru_RU.UTF-8")
-            for args, edition in (([], "--cyrillic"), (["--latin"], "--latin")):
+            for args, edition in (([], "--cyrillic"), (["--latin"], "--latin"),
+                                  (["--english"], "--english")):
                 with self.subTest(args=args):
                     windows = run(WINDOWS + args + ["15.05.1990"], b"", env=russian)
                     self.assert_same(windows, run(POSIX + [edition, "15.05.1990"], b""))

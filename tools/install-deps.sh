@@ -7,7 +7,7 @@
 # Groups:
 #   build     the compiler and build tools: enough for the program
 #   test      build, plus GoogleTest, python3, pexpect, tmux, hunspell with its Russian
-#             dictionary and localedef (locales) for every test
+#             and English dictionaries and localedef (locales) for every test
 #   static    clang-format, clang-tidy, cppcheck, shellcheck, flake8 and npm (for ESLint):
 #             tools/static_checks.sh
 #   fuzz      clang with libFuzzer, and valgrind for CI's memcheck run
@@ -23,7 +23,8 @@ group_packages() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
     test)
-      echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux hunspell hunspell-ru locales
+      echo g++ cmake ninja-build libgtest-dev python3 python3-pexpect tmux \
+        hunspell hunspell-ru hunspell-en-us locales
       ;;
     static) echo clang-format clang-tidy cppcheck shellcheck flake8 npm:npm ;;
     fuzz) echo clang libclang-rt-14-dev valgrind ;;
@@ -36,7 +37,7 @@ group_packages() {
     # (driven by WebKitWebDriver) and Firefox ESR (driven over Marionette by the tests).
     web)
       echo emscripten chromium chromium-driver python3-selenium npm:npm brotli zopfli \
-        firefox-esr webkit2gtk-driver xvfb xauth
+        firefox-esr webkit2gtk-driver xvfb
       ;;
     bench) echo gcc binutils strace time python3 ;;
     *) return 1 ;;

@@ -14,13 +14,14 @@ winsize outputSize() {
   return size;
 }
 
-int outputColumns() {
-  return outputSize().ws_col;
-}
+// A terminal can be resized at any time.
+class OutputSize final : public ScreenSize {
+ public:
+  int columns() const override { return outputSize().ws_col; }
+  int rows() const override { return outputSize().ws_row; }
+};
 
-int outputRows() {
-  return outputSize().ws_row;
-}
+const OutputSize kOutputSize;
 
 }  // namespace
 
@@ -28,10 +29,9 @@ Screen outputScreen() {
   Screen screen;
   screen.terminal = isatty(STDOUT_FILENO) != 0;
   if (screen.terminal) {
-    screen.columns = outputColumns();
-    screen.columnsNow = outputColumns;
-    screen.rows = outputRows();
-    screen.rowsNow = outputRows;
+    screen.columns = kOutputSize.columns();
+    screen.rows = kOutputSize.rows();
+    screen.resizable = &kOutputSize;
   }
   return screen;
 }

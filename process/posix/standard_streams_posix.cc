@@ -126,8 +126,10 @@ char standIn(std::string_view character) {
   return character == "\u2014" ? '-' : '?';
 }
 
-// UTF-8 into another character set. A sequence cut off at the end of one write waits for
-// the rest in the next; a character the set lacks becomes its stand-in.
+// UTF-8 into another character set, a write at a time. Each write holds whole characters
+// (the console writes whole texts and words, and an answer as typed passes by the
+// recoder), so a sequence cut off at a write's end is no character; it becomes a stand-in,
+// as a character the set lacks does.
 class Recoder {
  public:
   explicit Recoder(const char* charset) : cd_(iconv_open(charset, "UTF-8")) {}
@@ -138,13 +140,9 @@ class Recoder {
   Recoder& operator=(const Recoder&) = delete;
 
   bool works() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  /// Whether the start of a character waits for its rest.
-  bool holding() const { return !held_.empty(); }
 
   std::string recode(std::string_view utf8) {
-    std::string in = held_;
-    in.append(utf8);
-    held_.clear();
+    std::string in(utf8);
     std::string out(in.size(), '\0');
     char* from = in.data();
     std::size_t left = in.size();
@@ -152,10 +150,6 @@ class Recoder {
     std::size_t room = out.size();
     while (left > 0) {
       if (iconv(cd_, &from, &left, &to, &room) != static_cast<std::size_t>(-1)) break;
-      if (errno == EINVAL) {
-        held_.assign(from, left);
-        break;
-      }
       if (errno == E2BIG) {
         const std::size_t done = out.size() - room;
         out.resize(out.size() * 2 + 16);
@@ -163,7 +157,7 @@ class Recoder {
         room = out.size() - done;
         continue;
       }
-      // EILSEQ: skip the character whole, its continuation bytes too.
+      // EILSEQ, or EINVAL at the end: skip the character whole, its continuation bytes too.
       const std::string_view lacking(from, left);
       do {
         ++from;
@@ -179,7 +173,6 @@ class Recoder {
 
  private:
   iconv_t cd_;
-  std::string held_;
 };
 
 class OutputBytes final : public ByteSink {
@@ -194,10 +187,7 @@ class OutputBytes final : public ByteSink {
   /// cannot write it.
   bool recodeInto(const char* charset) {
     recoder_ = std::make_unique<Recoder>(charset);
-    if (recoder_->works()) {
-      charset_ = charset;
-      return true;
-    }
+    if (recoder_->works()) return true;
     const int error = errno;
     recodeNothing();
     errno = error;
@@ -205,24 +195,19 @@ class OutputBytes final : public ByteSink {
   }
 
   /// From now on, text is written as it is.
-  void recodeNothing() {
-    recoder_.reset();
-    charset_.clear();
-  }
+  void recodeNothing() { recoder_.reset(); }
 
-  /// What write() would write for the whole text `utf8`, by a recoder of its own, so that
-  /// a character the stream's recoder holds back is not mixed in.
+  /// What write() writes for the text `utf8`.
   std::string bytesFor(std::string_view utf8) const {
     if (recoder_ == nullptr || utf8::isAscii(utf8)) return std::string(utf8);
-    Recoder recoder(charset_.c_str());
-    return recoder.recode(utf8);
+    return recoder_->recode(utf8);
   }
 
   void writeAsTyped(std::string_view bytes) override { append(bytes); }
 
   void write(std::string_view bytes) override {
     // ASCII is the same in every set this recodes into, and the Latin edition is all ASCII.
-    if (recoder_ != nullptr && (!utf8::isAscii(bytes) || recoder_->holding())) {
+    if (recoder_ != nullptr && !utf8::isAscii(bytes)) {
       const std::string recoded = recoder_->recode(bytes);
       append(recoded);
     } else {
@@ -267,7 +252,6 @@ class OutputBytes final : public ByteSink {
 
   int fd_;
   std::unique_ptr<Recoder> recoder_;
-  std::string charset_;
   char buffer_[kBufferSize] = {};
   std::size_t used_ = 0;
   int error_ = 0;

@@ -8,33 +8,39 @@ namespace teller {
 
 namespace {
 
-// The rows of the console's window, which shows part of its buffer: a scroll is to move
-// the text out of the window, however tall the buffer behind it.
-int rowsOf(const CONSOLE_SCREEN_BUFFER_INFO& info) {
-  return info.srWindow.Bottom - info.srWindow.Top + 1;
+// Fails when standard output is a file or a pipe: no console, no size.
+bool bufferInfo(CONSOLE_SCREEN_BUFFER_INFO& info) {
+  return GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) != 0;
 }
 
-int windowRows() {
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
-  return rowsOf(info);
-}
+// Lines wrap at the buffer's width, which may be wider than the window that shows it; and
+// the rows are the window's, which shows part of the buffer: a scroll is to move the text
+// out of the window, however tall the buffer behind it. A resize may change either.
+class ConsoleSize final : public ScreenSize {
+ public:
+  int columns() const override {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    return bufferInfo(info) ? info.dwSize.X : 0;
+  }
+  int rows() const override {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    return bufferInfo(info) ? info.srWindow.Bottom - info.srWindow.Top + 1 : 0;
+  }
+};
+
+const ConsoleSize kConsoleSize;
 
 }  // namespace
 
 Screen outputScreen() {
-  Screen screen;
-  // Fails when standard output is a file or a pipe: no console, no width.
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return screen;
-  screen.terminal = true;
-  // Lines wrap at the buffer's width, which may be wider than the window that shows it.
-  screen.columns = info.dwSize.X;
+  if (!bufferInfo(info)) return {};
   // The console moves the cursor on as soon as a row fills the line.
-  screen.wrapsAtEdge = true;
-  screen.rows = rowsOf(info);
-  screen.rowsNow = windowRows;
-  return screen;
+  return Screen{.terminal = true,
+                .columns = kConsoleSize.columns(),
+                .rows = kConsoleSize.rows(),
+                .wrapsAtEdge = true,
+                .resizable = &kConsoleSize};
 }
 
 }  // namespace teller
