@@ -52,7 +52,7 @@ class EngineBrowser(Browser):
     log_path = None
     console_pattern = None
 
-    def __init__(self):  # pylint: disable=super-init-not-called
+    def __init__(self):
         # The profile and the driver come from the subclass.
         self.profile = tempfile.mkdtemp(prefix=f"fortune-{self.name}-")
         self.log_seen = 0
@@ -114,7 +114,9 @@ class ChromiumBrowser(Browser):
     name = "chromium"
 
     def __init__(self, width, height, language, wait_for_load):
-        super().__init__(language=language, wait_for_load=wait_for_load)
+        # No edition chosen beforehand: the page's own for the browser's language, as in
+        # the other engines.
+        super().__init__(language=language, wait_for_load=wait_for_load, edition=None)
         self.size = (width, height)
         self.emulate_desktop()
 
@@ -405,6 +407,12 @@ class FirefoxBrowser(EngineBrowser):
     # With devtools.console.stdout.content, the page's console and its uncaught errors
     # come out as "console.error: ..." and "JavaScript error: ...".
     console_pattern = re.compile(r'^(console\.(error|warn): "|JavaScript (error|warning): http)')
+    # A page left while one of its scripts runs has that script cut short, and the note
+    # says so: the test's doing, not the page's.
+    left_page = re.compile(r"Script terminated by timeout at:$")
+
+    def console_problems(self):
+        return [line for line in super().console_problems() if not self.left_page.search(line)]
 
     def __init__(self, width, height, language, wait_for_load):
         super().__init__()
