@@ -19,6 +19,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 
 from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
@@ -52,10 +53,35 @@ class EngineBrowser(Browser):
     log_path = None
     console_pattern = None
 
+    # The player's choice of the page's edition, as browser_page.Browser makes it: set in
+    # the site's storage before each visit, where the player has made none.
+    edition = "latin"
+
     def __init__(self):  # pylint: disable=super-init-not-called
         # The profile and the driver come from the subclass.
         self.profile = tempfile.mkdtemp(prefix=f"fortune-{self.name}-")
         self.log_seen = 0
+
+    def load(self, url):
+        site = urllib.parse.urlsplit(url)
+        here = urllib.parse.urlsplit(self.driver.current_url)
+        if self.edition:
+            if (here.scheme, here.netloc) != (site.scheme, site.netloc):
+                # A file of the site's own, which runs none of its scripts, once it is there.
+                icon = f"{site.scheme}://{site.netloc}{site.path.rsplit('/', 1)[0]}/icon.svg"
+                self.driver.get(icon)
+                self.wait_for(lambda: self.driver.execute_script(
+                    "return location.href === arguments[0]"
+                    " && document.readyState === 'complete';", icon), "the site's icon")
+            self.driver.execute_script(
+                "if (!localStorage.getItem('fortune-teller-edition'))"
+                " localStorage.setItem('fortune-teller-edition', arguments[0]);", self.edition)
+            if (here.scheme, here.netloc) != (site.scheme, site.netloc):
+                # From the icon, the page's address is another: it loads afresh anyway, and
+                # a blank page between might still be loading as it is asked for.
+                self.driver.get(url)
+                return
+        super().load(url)
 
     def set_page_size(self, width, height):
         """Makes the page width by height CSS pixels: the window is that much bigger than

@@ -81,7 +81,7 @@ class EngineTest(unittest.TestCase):
 
         def shown():
             columns = self.browser.driver.execute_script(
-                "return document.getElementById('terminal').dataset.columns;")
+                "return document.getElementById('view').dataset.columns;")
             return columns and shows_in_order(self.browser.rows(), wrapped(lines, int(columns)))
 
         self.browser.wait_for(shown, f"the reading {lines[0]}")
@@ -121,7 +121,7 @@ class Game(EngineTest):
         self.browser.wait_for_row(f"{YEAR} 199o")
         self.browser.type(Keys.BACKSPACE, "0", Keys.ENTER)
         self.wait_for_reading()
-        self.assertEqual(self.fragment(), "#15.05.1990")
+        self.assertEqual(self.fragment(), "#latin/15.05.1990")
         self.assertIsNone(self.browser.play_button(), "the last pause waits for a key")
         self.browser.type(" ")
         self.browser.wait_for(self.browser.play_button, "the offer to play again").click()
@@ -197,9 +197,11 @@ class HeldSite(Site):
         return Handler
 
 
-# The files whose late coming the keys typed meanwhile outlast. The program's own file is
-# not yet among them: an answer typed before it comes is thrown away as the program starts.
-SLOW_FILES = ("xterm.mjs",)
+# The files whose late coming the keys typed meanwhile outlast: the program's own. (With
+# page.js held back, the page's load and its icon's request come only once it is let go,
+# and the site's server may end under the icon's request; the browser suite holds page.js
+# back in chromium.)
+SLOW_FILES = ("fortune-teller.wasm",)
 
 
 class TypedAhead(EngineTest):
@@ -234,6 +236,11 @@ class TypedAhead(EngineTest):
                 self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
                 self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
                 self.wait_for_reading()
+                self.wait_for_the_worker(site)
+
+    def wait_for_the_worker(self, site):
+        """Until the page has asked for its service worker: the site's server may end."""
+        self.browser.wait_for(lambda: ("/sw.js", 200) in site.requests, "the page settled")
 
     def test_ctrl_u_typed_before_the_page_is_whole_wipes_the_answer(self):
         # Ctrl with a letter is its control code: Ctrl+U takes back what was typed.
@@ -242,6 +249,7 @@ class TypedAhead(EngineTest):
                 self.type_ahead(site, "x", "99", (Keys.CONTROL, "u"), "7", Keys.ENTER)
                 self.wait_for_prompt(MONTH)
                 self.assertIn(f"{DAY} 7", self.browser.rows())
+                self.wait_for_the_worker(site)
 
 
 class Edges(EngineTest):
