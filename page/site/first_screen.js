@@ -211,9 +211,9 @@
       sample.style.cssText = 'position: absolute; visibility: hidden; letter-spacing: 0';
       sample.textContent = 'W'.repeat(32);
       view.append(sample);
-      const letter = sample.getBoundingClientRect().width / 32;
+      const letter = sample.offsetWidth / 32;
       sample.remove();
-      if (Math.abs(letter - summed) > 0.001) spaceBy(letter);
+      if (letter !== summed) spaceBy(letter);
     }));
     view.style.lineHeight = `${cell.height}px`;
     view.style.setProperty('--row-height', `${cell.height}px`);
