@@ -26,6 +26,7 @@ return [...document.querySelectorAll('{ROWS}')].map((row) => row.textContent);
 # The rows of the view's grid, the last ones, as they stand in the window.
 GRID_ROWS_SCRIPT = f"""
 const view = document.getElementById('view');
+if (!view) return [];
 const box = view.getBoundingClientRect();
 return [...document.querySelectorAll('{ROWS}')].filter((row) => {{
   const place = row.getBoundingClientRect();

@@ -528,6 +528,29 @@ class BrowserRuns(unittest.TestCase):
         self.assertFalse(self.browser.driver.execute_script(
             "return Object.isExtensible(window.fortunePage);"))
 
+    def test_text_selected_is_copied_not_typed(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url().rsplit("/", 1)[0],
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.start_game()
+        self.answer("15", "5")
+        self.wait_for_prompt(YEAR)
+        driver.execute_script("""
+            const row = [...document.querySelectorAll('#view > div')]
+              .find((candidate) => candidate.textContent.startsWith(arguments[0]));
+            const range = document.createRange();
+            range.selectNodeContents(row);
+            getSelection().removeAllRanges();
+            getSelection().addRange(range);""", f"{DAY} 15")
+        self.browser.ctrl("c")
+        self.assertEqual(driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));"),
+            f"{DAY} 15")
+        # The game goes on: Ctrl+C copied, and was no key.
+        self.browser.type("1990", Keys.ENTER)
+        self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading")
+
     def test_share_copies_the_link_or_opens_the_share_sheet(self):
         driver = self.browser.driver
         driver.execute_cdp_cmd("Browser.grantPermissions", {

@@ -211,9 +211,9 @@
       sample.style.cssText = 'position: absolute; visibility: hidden; letter-spacing: 0';
       sample.textContent = 'W'.repeat(32);
       view.append(sample);
-      const letter = sample.getBoundingClientRect().width / 32;
+      const letter = sample.offsetWidth / 32;
       sample.remove();
-      if (Math.abs(letter - summed) > 0.001) spaceBy(letter);
+      if (letter !== summed) spaceBy(letter);
     }));
     view.style.lineHeight = `${cell.height}px`;
     view.style.setProperty('--row-height', `${cell.height}px`);
@@ -280,7 +280,9 @@
     if (!codes && event.ctrlKey && !event.altKey && !event.metaKey && /^[a-z]$/i.test(event.key)) {
       codes = [event.key.toLowerCase().charCodeAt(0) - 96];
     } else if (!codes && [...event.key].length === 1 && !event.ctrlKey && !event.metaKey
-        && !event.altKey && event.target !== field) {
+        && !event.altKey && (event.target !== field || String(getSelection()))) {
+      // Typed into the field, a letter comes as its input; but with text of the view
+      // selected, the field's input goes nowhere.
       codes = encoder.encode(event.key);
     }
     // Ctrl+C with text selected copies it, as on any page.
