@@ -364,9 +364,6 @@ class StillAfterTheFirstPaint(ChromiumTest):
     """The banner's letters from the page's first frame to the program's banner stand
     where they stood, on a screen that scales the page by 125% and on a phone."""
 
-    # The first paint spaces the letters by their width rounded to a whole pixel in 32,
-    # the page then by their width as laid out: the rows' ends move by a pixel or so.
-    @unittest.expectedFailure
     def test_no_letter_moves_after_the_first_paint(self):
         driver = self.browser.driver
         script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
