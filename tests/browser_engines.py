@@ -93,9 +93,6 @@ class EngineBrowser(Browser):
             self.log_seen = log.tell()
         return [line for line in text.splitlines() if self.console_pattern.search(line)]
 
-    def screenshot(self, path):
-        self.driver.save_screenshot(path)
-
     def quit(self):
         try:
             self.driver.quit()
@@ -129,9 +126,6 @@ class ChromiumBrowser(Browser):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-
-    def screenshot(self, path):
-        self.driver.save_screenshot(path)
 
 
 # ---- WebKit ----------------------------------------------------------------------------

@@ -225,16 +225,14 @@ class TypedAhead(EngineTest):
         """Visits the page with the site's file held back, types the keys of each step (a
         string or a key, or ("ctrl", a letter) for the letter with Ctrl held), and lets the
         file go."""
-        try:
-            self.open(site=site)
-            self.browser.wait_for(lambda: HINT in self.page_text(), "the first paint")
-            for step in steps:
-                if isinstance(step, tuple):
-                    self.browser.ctrl(step[1])
-                else:
-                    self.browser.keys_to_the_page(step)
-        finally:
-            site.release()
+        self.open(site=site)
+        self.browser.wait_for(lambda: HINT in self.page_text(), "the first paint")
+        for step in steps:
+            if isinstance(step, tuple):
+                self.browser.ctrl(step[1])
+            else:
+                self.browser.keys_to_the_page(step)
+        site.release()
 
     def test_keys_typed_before_the_page_is_whole_are_the_first_answer(self):
         for slow in self.slow_files():
