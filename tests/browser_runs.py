@@ -200,7 +200,7 @@ class BrowserRuns(unittest.TestCase):
         self.assertEqual(self.fragment(), "#latin/15.05.1990")
         self.assertIsNone(self.browser.play_button(), "the last pause waits for a key first")
         self.browser.type(" ")
-        self.assertEqual(self.wait_for_play_button().text, "Play again")
+        self.assertEqual(self.wait_for_play_button().text, "Esche raz")
 
     def test_a_tap_ends_a_pause_and_takes_the_keyboard(self):
         self.open()
@@ -232,7 +232,7 @@ class BrowserRuns(unittest.TestCase):
     def test_ctrl_d_ends_the_input_and_play_again_starts_afresh(self):
         self.start_game()
         self.browser.ctrl("d")
-        self.assertEqual(self.wait_for_play_button().text, "Play again")
+        self.assertEqual(self.wait_for_play_button().text, "Esche raz")
         self.assertTrue(self.last_row().startswith(DAY))
         self.browser.play_button().click()
         self.wait_for_banner()
@@ -248,14 +248,14 @@ class BrowserRuns(unittest.TestCase):
         for fragment in ("15.05.1990", "15%205%201990", "1990-05-15", "15/5/1990"):
             with self.subTest(fragment=fragment):
                 self.open(fragment)
-                self.assertEqual(self.wait_for_play_button().text, "Play")
+                self.assertEqual(self.wait_for_play_button().text, "Igrat'")
                 rows = self.browser.rows()
                 self.assertTrue(shows_in_order(rows, reading), rows)
                 self.assertNotIn(self.banner[0], rows)
                 self.assertEqual(self.fragment(), "#latin/15.05.1990")
                 # Beside the program's output, the date the reading is for.
                 self.assertEqual(self.browser.shown("status"),
-                                 "The reading for the date of birth 15.05.1990.")
+                                 "Predskazanie dlya dati rogdenia 15.05.1990.")
         self.browser.play_button().click()
         self.wait_for_banner()
         self.assertEqual(self.fragment(), "")
@@ -493,7 +493,7 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_banner()
         note = self.browser.driver.execute_script(
             "return document.getElementById('picture-note').textContent;")
-        self.assertIn("title picture", note)
+        self.assertIn("Zastavka", note)
         self.assertIn("2.3", note)
         tree = "return document.getElementById('spoken').textContent;"
         self.assertEqual(self.browser.driver.execute_script(tree), "", "no rows of asterisks")
@@ -560,7 +560,8 @@ class BrowserRuns(unittest.TestCase):
         self.wait_for_play_button()
         link = driver.execute_script("return location.href;")
         driver.find_element(By.ID, "share").click()
-        self.browser.wait_for(lambda: self.browser.shown("status") == "Link copied.", "the note")
+        self.browser.wait_for(lambda: self.browser.shown("status") == "Ssilka skopirovana.",
+                              "the note")
         copied = driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
         self.assertEqual(copied, link)
@@ -578,7 +579,8 @@ class BrowserRuns(unittest.TestCase):
                               "new DOMException('not now', 'NotAllowedError'));")
         driver.find_element(By.ID, "share").click()
         self.browser.wait_for(lambda: self.browser.shown("status")
-                              == "The link could not be shared, so it was copied.", "the note")
+                              == "Podelit'sya ssilkoi ne vishlo, poetomu ona skopirovana.",
+                              "the note")
         self.assertEqual(driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0]);"), link)
         # Closing the sheet is the reader's choice: nothing is copied then.
@@ -593,7 +595,7 @@ class BrowserRuns(unittest.TestCase):
                               "navigator.clipboard.writeText = () => Promise.reject("
                               "new DOMException('no', 'NotAllowedError'));")
         driver.find_element(By.ID, "share").click()
-        self.browser.wait_for(lambda: self.browser.shown("status") == f"Copy this link: {link}",
+        self.browser.wait_for(lambda: self.browser.shown("status") == f"Skopiruite ssilku: {link}",
                               "the link to copy by hand")
 
     def test_no_share_without_a_reading(self):
@@ -605,7 +607,7 @@ class BrowserRuns(unittest.TestCase):
     def test_link_without_a_date_says_so_then_plays(self):
         self.open("foo")
         self.wait_for_banner()
-        self.assertEqual(self.browser.shown("status"), "This link holds no date: here is the game.")
+        self.assertEqual(self.browser.shown("status"), "V ssilke net dati: vot igra.")
         self.browser.type("x")
         self.answer("15", "5", "1990")
         self.wait_for_lines(native_messages("15\n5\n1990\n"), "the reading")
@@ -754,13 +756,14 @@ class CyrillicPage(unittest.TestCase):
     def test_the_edition_switched_at_the_banner_a_prompt_and_a_reading(self):
         self.open()
         self.browser.wait_for_row(self.HINT, "the Cyrillic hint")
-        # At the banner: the run starts again, in Latin letters, and the page in English.
+        # At the banner: the run starts again in Latin letters, and the page's own words
+        # are Russian in Latin letters too.
         self.browser.edition_button("Latinica").click()
         self.browser.wait_for_row(HINT, "the Latin hint")
         self.assertTrue(self.pressed("Latinica"))
         self.assertFalse(self.pressed("Кириллица"))
         self.assertEqual(self.browser.driver.execute_script(
-            "return document.documentElement.lang;"), "en")
+            "return document.documentElement.lang;"), "ru-Latn")
         # At a prompt: the run starts again from its banner.
         self.browser.type("x")
         self.wait_for_row_start(DAY, "the Latin prompt")
@@ -779,7 +782,7 @@ class CyrillicPage(unittest.TestCase):
         self.browser.wait_for(lambda: shows_in_order(
             self.browser.rows(), native_messages("15\n5\n1990\n")), "the Latin reading")
         self.assertEqual(self.browser.shown("status"),
-                         "The reading for the date of birth 15.05.1990.")
+                         "Predskazanie dlya dati rogdenia 15.05.1990.")
         # The choice is remembered for the next visit.
         self.open()
         self.browser.wait_for_row(HINT, "the Latin hint on the next visit")
@@ -845,7 +848,7 @@ class EnglishPage(unittest.TestCase):
     def test_a_link_opens_in_its_edition_and_old_links_in_the_readers(self):
         driver = self.browser.driver
         for fragment, args, title in (("cyrillic/15.05.1990", ("--cyrillic",), "Гадалка"),
-                                      ("latin/15.05.1990", (), "Fortune-teller"),
+                                      ("latin/15.05.1990", (), "Gadalka"),
                                       ("15.05.1990", ("--english",), "Fortune-teller")):
             with self.subTest(link=fragment):
                 self.open(fragment)
@@ -1100,7 +1103,7 @@ class FirstPaint(unittest.TestCase):
                 self.visit(site)
                 self.browser.wait_for(self.browser.first_screen, "the first paint")
                 self.browser.keys_to_the_page("x")
-                self.assertEqual(self.browser.shown("status"), "The game is starting…")
+                self.assertEqual(self.browser.shown("status"), "Igra nachinaetsya...")
                 self.browser.keys_to_the_page("7")
                 self.browser.ctrl("u")
                 self.browser.keys_to_the_page("1é", Keys.BACKSPACE, "5", Keys.ENTER)
@@ -1161,7 +1164,7 @@ class FirstPaint(unittest.TestCase):
         site = self.serve("fortune-teller.wasm")
         self.visit(site, "15.05.1990")
         self.assertEqual(self.browser.first_screen(), [])
-        self.assertNotIn("title picture", " ".join(self.browser.accessible_texts()))
+        self.assertNotIn("Zastavka", " ".join(self.browser.accessible_texts()))
         reading = native_messages("15\n5\n1990\n")
         self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), reading), "the reading")
         self.assertNotIn(native_banner()[0], self.browser.rows())
@@ -1173,7 +1176,7 @@ class FirstPaint(unittest.TestCase):
         for moment in ("first paint", "program"):
             with self.subTest(moment=moment):
                 names = self.browser.accessible_texts()
-                self.assertEqual(len([n for n in names if "title picture" in n]), 1, names)
+                self.assertEqual(len([n for n in names if "Zastavka" in n]), 1, names)
                 self.assertFalse([n for n in names if "*****" in n], names)
             self.wait_for_the_program()
 
@@ -1232,7 +1235,7 @@ class SiteCopies(unittest.TestCase):
                 self.visit(site)
                 message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
                                                 "the message")
-                self.assertTrue(message.startswith("The program"), message)
+                self.assertTrue(message.startswith("Program"), message)
                 self.assertIsNotNone(self.browser.shown("retry"))
                 problems = self.browser.console_problems()
                 if content is None:
@@ -1264,7 +1267,7 @@ class SiteCopies(unittest.TestCase):
                     self.visit(site)
                     message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
                                                     "the message")
-                    self.assertEqual(message, "The page could not be loaded whole.")
+                    self.assertEqual(message, "Straniza zagruzilas' ne zelikom.")
                     self.assertIsNone(self.browser.shown("controls"), "no dead buttons")
                     self.assertIsNone(self.browser.shown("terminal"))
                     with open(path, "wb") as file:
@@ -1421,8 +1424,10 @@ class SiteCopies(unittest.TestCase):
         # A new build in the first folder replaces that folder's copy, and only that one.
         first_name = [name for name in self.caches() if name.endswith("/one/")]
         one = os.path.join(self.folder, "one")
-        with open(os.path.join(one, "page.js"), "a", encoding="utf-8") as page:
-            page.write("\n")
+        # (A file the page names by its hash, such as page.js, changes only with the page
+        # that names it; the icon is named by nothing but the worker's list.)
+        with open(os.path.join(one, "icon.svg"), "a", encoding="utf-8") as icon:
+            icon.write("\n")
         write_worker(one, os.path.join(one, "sw.js"))
         self.visit(site, page="one/")
         self.browser.wait_for(lambda: len(self.caches()) == 2 and first_name[0]

@@ -2,9 +2,13 @@
 // program's own build of it wrote it (a line of the build's facts, the banner's rows, then
 // the pause's hint in each edition, a line each), the editions' buttons, and the three
 // scripts of the first paint, all inline, so that the first paint waits for nothing but
-// the page itself.
+// the page itself. Each module the page loads from beside OUT is named with the hash of
+// its bytes (integrity), so that a copy cut short or damaged fails to load, and the page
+// says so, rather than running in part.
 // Usage: node build_index.js INDEX FIRST-SCREEN INTERFACE-SCRIPT SIZES-SCRIPT SCRIPT OUT
+const crypto = require('crypto');
 const fs = require('fs');
+const path = require('path');
 
 const [index, screen, interfaceScript, sizesScript, script, output] = process.argv.slice(2);
 const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
@@ -27,7 +31,13 @@ const firstScreen = `<div id="view" aria-hidden="true" data-columns="${facts.col
 const buttons = editions.map(([name, button, language]) => `<button type="button"`
   + ` data-edition="${escape(name)}" lang="${escape(language)}">${escape(button)}</button>`).join('');
 const inline = (file) => `<script>${fs.readFileSync(file, 'utf8').trim()}</script>`;
+const integrity = (file) => {
+  const bytes = fs.readFileSync(path.join(path.dirname(output), file));
+  return `sha384-${crypto.createHash('sha384').update(bytes).digest('base64')}`;
+};
 const html = fs.readFileSync(index, 'utf8')
+  .replace(/<(script type="module" src|link rel="modulepreload" href)="([^"]+)"/g,
+    (tag, start, file) => `<${start}="${file}" integrity="${integrity(file)}"`)
   .replace('<!-- first screen -->', () => firstScreen)
   .replace('<!-- editions -->', () => buttons)
   .replace('<!-- interface script -->', () => inline(interfaceScript))

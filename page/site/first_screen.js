@@ -12,17 +12,17 @@
   // Those of the first screen and of a page that cannot run; page.js holds its own.
   const WORDS = {
     latin: {
-      lang: 'en',
-      title: 'Fortune-teller',
-      terminal: "The fortune-teller's screen",
-      editions: 'The letters of the game',
-      banner: (version) => `A title picture drawn in asterisks: the fortune-teller, version ${version}. Press any key.`,
-      tap: 'A tap on the picture starts the game and brings up the keyboard.',
-      starting: 'The game is starting…',
-      share: 'Share',
-      enter: 'Enter',
-      retry: 'Try again',
-      notWhole: 'The page could not be loaded whole.',
+      lang: 'ru-Latn',
+      title: 'Gadalka',
+      terminal: 'Ekran gadalki',
+      editions: 'Bukvi igri',
+      banner: (version) => `Zastavka iz zvezdochek: gadalka, versiya ${version}. Nagmite lubuu klavishu.`,
+      tap: "Kosnites' kartinki: igra nachnetsya, i poyavitsya klaviatura.",
+      starting: 'Igra nachinaetsya...',
+      share: "Podelit'sya",
+      enter: 'Vvod',
+      retry: "Poprobovat' snova",
+      notWhole: "Straniza zagruzilas' ne zelikom.",
     },
     cyrillic: {
       lang: 'ru',
@@ -37,10 +37,20 @@
       retry: 'Попробовать снова',
       notWhole: 'Страница загрузилась не целиком.',
     },
+    english: {
+      lang: 'en',
+      title: 'Fortune-teller',
+      terminal: "The fortune-teller's screen",
+      editions: 'The letters of the game',
+      banner: (version) => `A title picture drawn in asterisks: the fortune-teller, version ${version}. Press any key.`,
+      tap: 'A tap on the picture starts the game and brings up the keyboard.',
+      starting: 'The game is starting…',
+      share: 'Share',
+      enter: 'Enter',
+      retry: 'Try again',
+      notWhole: 'The page could not be loaded whole.',
+    },
   };
-
-  // The Latin original's page speaks English, as the English edition's does.
-  WORDS.english = WORDS.latin;
 
   const byId = (id) => document.getElementById(id);
   const box = byId('terminal');

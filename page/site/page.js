@@ -12,18 +12,18 @@ page.started = true;
 // of the first screen.
 const WORDS = {
   latin: {
-    play: 'Play',
-    playAgain: 'Play again',
-    linkCopied: 'Link copied.',
-    sharedNot: 'The link could not be shared, so it was copied.',
-    copyThis: (url) => `Copy this link: ${url}`,
-    noDate: 'This link holds no date: here is the game.',
-    readingFor: (date) => `The reading for the date of birth ${date}.`,
-    noNetwork: 'The program could not be fetched: the network is not there.',
-    httpError: (status) => `The program could not be fetched (error ${status}).`,
-    damaged: 'The program arrived damaged or incomplete.',
-    stopped: 'The program stopped with an error.',
-    notStarted: 'The program could not be started.',
+    play: "Igrat'",
+    playAgain: 'Esche raz',
+    linkCopied: 'Ssilka skopirovana.',
+    sharedNot: "Podelit'sya ssilkoi ne vishlo, poetomu ona skopirovana.",
+    copyThis: (url) => `Skopiruite ssilku: ${url}`,
+    noDate: 'V ssilke net dati: vot igra.',
+    readingFor: (date) => `Predskazanie dlya dati rogdenia ${date}.`,
+    noNetwork: "Programmu ne udalos' zagruzit': net seti.",
+    httpError: (status) => `Programmu ne udalos' zagruzit' (oshibka ${status}).`,
+    damaged: 'Programma prishla povregdennoi ili ne zelikom.',
+    stopped: "Programma ostanovilas' s oshibkoi.",
+    notStarted: "Programmu ne udalos' zapustit'.",
   },
   cyrillic: {
     play: 'Играть',
@@ -39,9 +39,21 @@ const WORDS = {
     stopped: 'Программа остановилась с ошибкой.',
     notStarted: 'Программу не удалось запустить.',
   },
+  english: {
+    play: 'Play',
+    playAgain: 'Play again',
+    linkCopied: 'Link copied.',
+    sharedNot: 'The link could not be shared, so it was copied.',
+    copyThis: (url) => `Copy this link: ${url}`,
+    noDate: 'This link holds no date: here is the game.',
+    readingFor: (date) => `The reading for the date of birth ${date}.`,
+    noNetwork: 'The program could not be fetched: the network is not there.',
+    httpError: (status) => `The program could not be fetched (error ${status}).`,
+    damaged: 'The program arrived damaged or incomplete.',
+    stopped: 'The program stopped with an error.',
+    notStarted: 'The program could not be started.',
+  },
 };
-// The Latin original's page speaks English, as the English edition's does.
-WORDS.english = WORDS.latin;
 const words = () => ({ ...page.words(), ...WORDS[page.edition()] });
 
 // Why the page cannot run the program, in words for the player: a function of the words
