@@ -17,6 +17,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+from harness import poll
+
 # The view's rows, from the first paint on, the earlier ones scrolled back included.
 ROWS = "#view > div"
 ROWS_SCRIPT = f"""
@@ -268,15 +270,11 @@ class Browser:
 
     def wait_for(self, condition, what, limit=15):
         """Polls condition() until it holds; fails, showing the screen, after `limit` s."""
-        end = time.monotonic() + limit
-        while True:
-            result = condition()
-            if result:
-                return result
-            if time.monotonic() > end:
-                raise AssertionError(f"{what} did not happen; the screen:\n" +
-                                     "\n".join(self.rows()))
-            time.sleep(0.02)
+        result = poll(condition, limit)
+        if not result:
+            raise AssertionError(f"{what} did not happen; the screen:\n" +
+                                 "\n".join(self.rows()))
+        return result
 
     def wait_for_row(self, text, what=None):
         return self.wait_for(lambda: text in self.rows(), what or f"the row {text!r}")

@@ -702,16 +702,16 @@ class PhonePage(unittest.TestCase):
                          "true")
 
 
-class CyrillicPage(unittest.TestCase):
-    """A browser whose first language is Russian, and the switch of the edition."""
+class InItsLanguage:
+    """A browser of the class's first LANGUAGE, with no edition chosen before: the page's
+    own choice for it, and the player's from then on, forgotten after each test."""
 
-    DAY = texts.CYRILLIC_DAY.decode().rstrip()
-    HINT = texts.CYRILLIC_HINT.decode()
+    LANGUAGE = None
 
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE).__enter__()
-        cls.browser = Browser(language="ru", edition=None)
+        cls.browser = Browser(language=cls.LANGUAGE, edition=None)
 
     @classmethod
     def tearDownClass(cls):
@@ -724,6 +724,14 @@ class CyrillicPage(unittest.TestCase):
 
     def open(self, fragment=""):
         self.browser.load(self.site.url(fragment))
+
+
+class CyrillicPage(InItsLanguage, unittest.TestCase):
+    """A browser whose first language is Russian, and the switch of the edition."""
+
+    LANGUAGE = "ru"
+    DAY = texts.CYRILLIC_DAY.decode().rstrip()
+    HINT = texts.CYRILLIC_HINT.decode()
 
     def pressed(self, label):
         return self.browser.edition_button(label).get_attribute("aria-pressed") == "true"
@@ -799,26 +807,11 @@ class CyrillicPage(unittest.TestCase):
                                       f"the reading of the link in {label}")
 
 
-class EnglishPage(unittest.TestCase):
+class EnglishPage(InItsLanguage, unittest.TestCase):
     """A browser whose first language is not Russian: the English edition, its button,
     the Latin original one tap away, and links that name their edition."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site(SITE).__enter__()
-        cls.browser = Browser(language="de", edition=None)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.site.__exit__(None, None, None)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_problems(), [])
-        self.browser.driver.execute_script("localStorage.clear();")
-
-    def open(self, fragment=""):
-        self.browser.load(self.site.url(fragment))
+    LANGUAGE = "de"
 
     def pressed(self):
         return [button.text for button in self.browser.driver.find_elements(
