@@ -11,7 +11,7 @@ import time
 import urllib.parse
 
 from selenium import webdriver
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -364,6 +364,11 @@ class Browser:
             return elements[0].text if elements and elements[0].is_displayed() else None
         except StaleElementReferenceException:
             return None  # the page was loaded again meanwhile
+        except WebDriverException as error:
+            # The same, caught by chromium between finding the element and asking of it.
+            if "does not belong to the document" in str(error):
+                return None
+            raise
 
     def play_button(self):
         """The button offered after a run, or None while a run is going on."""

@@ -24,6 +24,7 @@ import browser_runs
 import texts
 from browser_page import Site
 from browser_runs import native_messages, shows_in_order, wrapped
+from harness import poll
 
 SITE = None
 ENGINE = None
@@ -219,7 +220,18 @@ class TypedAhead(EngineTest):
                 yield site
             finally:
                 site.release()
+                # The page registers its service worker once it has drawn: leaving it
+                # while that is still being fetched is an error of the test's making.
+                poll(self.worker_active)
                 self.browser.driver.get("about:blank")
+
+    def worker_active(self):
+        """Whether the page's service worker is installed and active (asked each time, the
+        answer read on the next call)."""
+        return self.browser.driver.execute_script(
+            "navigator.serviceWorker?.getRegistration().then("
+            "(found) => { window.workerActive = Boolean(found?.active); });"
+            "return window.workerActive === true;")
 
     def type_ahead(self, site, *steps):
         """Visits the page with the site's file held back, types the keys of each step (a
