@@ -41,16 +41,22 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
             self.fail("the shell started no program")
         return int(found[0])
 
-    def test_the_prompt_again_after_ctrl_z_and_fg(self):
-        day = texts.DAY.decode().rstrip()
+    def start_at_the_day_prompt(self, command):
+        """Starts `command` from the shell, ends the banner's pause, and waits until the
+        program sleeps at the day's prompt, until its standard input, the terminal, has a
+        line; returns its process id."""
         self.wait_for(SHELL_PROMPT.rstrip())
-        self.keys("-l", f"{PROGRAM}\r")
+        self.keys("-l", f"{command}\r")
         pid = self.program_pid()
         self.wait_for(texts.HINT.decode())
         self.keys("Space")
-        self.wait_for(day)
-        # Asleep until its standard input, the terminal, has a line.
+        self.wait_for(texts.DAY.decode().rstrip())
         wait_for_poll(pid, (os.readlink(f"/proc/{pid}/fd/0"),), select.POLLIN)
+        return pid
+
+    def test_the_prompt_again_after_ctrl_z_and_fg(self):
+        day = texts.DAY.decode().rstrip()
+        self.start_at_the_day_prompt(PROGRAM)
         # Ctrl+Z drops the 1 typed so far: 15 is the day, not 115.
         self.keys("-l", "1")
         self.keys("C-z")
@@ -73,12 +79,7 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
         # 10 columns it would wrap over three rows, the cursor on the last, out of the
         # wipe's reach.
         hint = texts.HINT.decode()
-        self.wait_for(SHELL_PROMPT.rstrip())
-        self.keys("-l", f"{PROGRAM}\r")
-        pid = self.program_pid()
-        self.wait_for(hint)
-        self.keys("Space")
-        self.wait_for(texts.DAY.decode().rstrip())
+        pid = self.start_at_the_day_prompt(PROGRAM)
         self.keys("-l", "15 5 1990\r")
         self.wait_for(texts.LAST_VERDICT.decode())
         wait_for_poll(pid, ("/dev/tty",), select.POLLIN)  # the last pause
@@ -96,13 +97,7 @@ class JobControlRuns(TmuxScreen, unittest.TestCase):
     def test_ctrl_z_ignored_by_the_shell_that_started_it_does_nothing(self):
         # SIGTSTP left ignored is not taken over at a prompt: no stop, no prompt again.
         day = texts.DAY.decode().rstrip()
-        self.wait_for(SHELL_PROMPT.rstrip())
-        self.keys("-l", f"sh -c \"trap '' TSTP; exec {PROGRAM}\"\r")
-        pid = self.program_pid()
-        self.wait_for(texts.HINT.decode())
-        self.keys("Space")
-        self.wait_for(day)
-        wait_for_poll(pid, (os.readlink(f"/proc/{pid}/fd/0"),), select.POLLIN)
+        self.start_at_the_day_prompt(f"sh -c \"trap '' TSTP; exec {PROGRAM}\"")
         self.keys("-l", "1")
         self.keys("C-z")
         self.keys("-l", "5\r")
