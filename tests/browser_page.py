@@ -157,10 +157,17 @@ class SlowSite(Site):
     """The site with one file held back a while before it is sent, as a slow line or a
     busy server may deliver it last."""
 
+    # Asked for again on every visit, and so held back each time.
+    cache_control = "no-cache"
+
     def __init__(self, folder, slow_file, delay=0.8):
         self.slow_path = "/" + slow_file
         self.delay = delay
         super().__init__(folder)
+
+    def hold(self):
+        """What the server does before it sends the slow file."""
+        time.sleep(self.delay)
 
     def handler(self):
         site = self
@@ -169,15 +176,14 @@ class SlowSite(Site):
         class Handler(base):
             def do_GET(self):
                 if urllib.parse.urlsplit(self.path).path == site.slow_path:
-                    time.sleep(site.delay)
+                    site.hold()
                 try:
                     super().do_GET()
                 except (BrokenPipeError, ConnectionResetError):
                     pass  # the browser left the page meanwhile
 
             def end_headers(self):
-                # Asked for again on every visit, and so held back each time.
-                self.send_header("Cache-Control", "no-cache")
+                self.send_header("Cache-Control", site.cache_control)
                 super().end_headers()
 
         return Handler

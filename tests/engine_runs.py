@@ -12,7 +12,6 @@ import sys
 import tempfile
 import threading
 import unittest
-import urllib.parse
 
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
@@ -22,7 +21,7 @@ import banner
 import browser_engines
 import browser_runs
 import texts
-from browser_page import Site
+from browser_page import Site, SlowSite
 from browser_runs import native_messages, shows_in_order, wrapped
 from harness import poll
 
@@ -166,37 +165,21 @@ class Game(EngineTest):
         self.browser.wait_for_row(CYRILLIC_HINT, "the Cyrillic banner on the next visit")
 
 
-class HeldSite(Site):
+class HeldSite(SlowSite):
     """The site with one file held back until `release()`, as a slow line may deliver it
     long after the page's first paint."""
 
+    cache_control = "no-store"
+
     def __init__(self, folder, held):
-        self.held = "/" + held
         self.gate = threading.Event()
-        super().__init__(folder)
+        super().__init__(folder, held)
+
+    def hold(self):
+        self.gate.wait()
 
     def release(self):
         self.gate.set()
-
-    def handler(self):
-        site = self
-        base = super().handler()
-
-        class Handler(base):
-            def do_GET(self):
-                if urllib.parse.urlsplit(self.path).path == site.held:
-                    site.gate.wait()
-                try:
-                    super().do_GET()
-                except (BrokenPipeError, ConnectionResetError):
-                    pass  # the browser left the page meanwhile
-
-            def end_headers(self):
-                # Asked for again on every visit, and so held back each time.
-                self.send_header("Cache-Control", "no-store")
-                super().end_headers()
-
-        return Handler
 
 
 class TypedAhead(EngineTest):
