@@ -494,7 +494,7 @@ class BrowserRuns(unittest.TestCase):
         note = self.browser.driver.execute_script(
             "return document.getElementById('picture-note').textContent;")
         self.assertIn("Zastavka", note)
-        self.assertIn("2.3", note)
+        self.assertIn(VERSION.split()[-1], note)  # the banner's number
         tree = "return document.getElementById('spoken').textContent;"
         self.assertEqual(self.browser.driver.execute_script(tree), "", "no rows of asterisks")
         self.browser.type("x")
