@@ -50,11 +50,16 @@ class Console:
         self.dir = tempfile.TemporaryDirectory()
         folder = pathlib.Path(self.dir.name)
         config = folder / "tmux.conf"
-        # Keep the pane when the program ends, to read its exit status.
+        # Keep the pane when the program ends, to read what it showed last.
         config.write_text("set -g remain-on-exit on\nset -g history-limit 1000\n")
         self.tmux = ["tmux", "-S", str(folder / "socket"), "-f", str(config)]
+        # The exit status is kept by a shell around the program, not asked of tmux: when
+        # wine's console closes the terminal before the program has exited, tmux never
+        # learns the status of its dead pane.
+        self.status = folder / "status"
+        keeper = ['sh', '-c', '"$@"; echo $? >"$0.new" && mv "$0.new" "$0"', str(self.status)]
         subprocess.run(self.tmux + ["new-session", "-d", "-x", str(columns), "-y", str(rows),
-                                    shlex.join(command or COMMAND)], check=True)
+                                    shlex.join(keeper + (command or COMMAND))], check=True)
 
     def __enter__(self):
         return self
@@ -77,10 +82,7 @@ class Console:
 
     def dead_status(self):
         """The exit status once the program has ended, else None."""
-        shown = subprocess.run(
-            self.tmux + ["display-message", "-p", "#{pane_dead} #{pane_dead_status}"],
-            check=True, capture_output=True, text=True).stdout.split()
-        return int(shown[1]) if shown[0] == "1" else None
+        return int(self.status.read_text()) if self.status.exists() else None
 
     def wait_until(self, test, what):
         if not poll(test, PATIENCE_SECONDS):
