@@ -5,6 +5,9 @@
 // rows, keep the keys, and hold the edition and the first screen's words; what they give
 // is `page` here (declared in interface.js).
 
+import createFortuneTeller from './fortune-teller.js';
+import { View } from './view.js';
+
 const page = window.fortunePage;
 page.started = true;
 
@@ -67,37 +70,43 @@ class LoadFailure extends Error {
 
 // The wasm is compiled once; every run instantiates it afresh, with fresh state. The first
 // time, from the request the first script made as the page began; trying again asks the
-// server anew, not the browser's cache of the broken file. A server that does not say
-// application/wasm still gets it compiled, just not while it arrives.
-async function compileProgram(request) {
-  let response;
+// server anew, not the browser's cache of the broken file. Its bytes are compiled as they
+// are, whatever type the server says: a program this small compiles at once, and where
+// they came before this script the first run starts without waiting for anything.
+function compile({ response, bytes }) {
+  if (!response.ok) throw new LoadFailure((w) => w.httpError(response.status));
   try {
-    response = await request;
-  } catch {
-    throw new LoadFailure((w) => w.noNetwork);
-  }
-  if (!response.ok) {
-    throw new LoadFailure((w) => w.httpError(response.status));
-  }
-  try {
-    if (response.headers.get('Content-Type') === 'application/wasm') {
-      return await WebAssembly.compileStreaming(response);
-    }
-    return await WebAssembly.compile(await response.arrayBuffer());
+    return new WebAssembly.Module(bytes);
   } catch {
     throw new LoadFailure((w) => w.damaged);
   }
 }
 
-function pageNotWhole() {
-  page.notWhole();
-  return new Promise(() => {}); // nothing more can run
+// The program: the compiled module once there is one, and the promise of it.
+const program = { module: null, promise: null };
+function loadProgram(request) {
+  program.module = null;
+  program.promise = request
+    .then(compile, () => {
+      throw new LoadFailure((w) => w.noNetwork);
+    })
+    .then((module) => {
+      program.module = module;
+      return module;
+    });
+  program.promise.catch(() => {}); // a failure is shown when a run needs the program
 }
-
-let wasm = compileProgram(page.wasm);
-wasm.catch(() => {}); // a failure is shown when a run needs the program
-const [{ default: createFortuneTeller }, { View }] = await Promise.all([
-  import('./fortune-teller.js'), import('./view.js')]).catch(pageNotWhole);
+function loadedProgram(loaded) {
+  try {
+    program.module = compile(loaded);
+    program.promise = Promise.resolve(program.module);
+  } catch (failure) {
+    program.promise = Promise.reject(failure);
+    program.promise.catch(() => {});
+  }
+}
+if (page.wasmLoaded) loadedProgram(page.wasmLoaded);
+else loadProgram(page.wasm);
 
 // ---- The view's size -------------------------------------------------------------------
 
@@ -380,9 +389,14 @@ let runs = 0;
 function play(fragment) {
   // A page that could not load whole runs nothing: its message stays.
   if (page.broken) return;
-  startRun(runs++ === 0);
+  const first = runs++ === 0;
+  startRun(first);
   const channel = new Channel();
   current = channel;
+  // Whatever was typed or tapped since the first paint is the first run's, in the channel
+  // before the program starts, which may be at once; and all that follows goes to the run
+  // of the moment.
+  if (first) page.takeKeys((keys) => current?.push(keys));
   const live = () => current === channel;
   let linked = false;
   let written = false;
@@ -427,7 +441,19 @@ function play(fragment) {
     },
     printErr: () => fail(words().stopped),
     instantiateWasm: (imports, done) => {
-      wasm
+      // A program compiled already starts now, its first screen drawn in this task.
+      if (program.module) {
+        let instance;
+        try {
+          instance = new WebAssembly.Instance(program.module, imports);
+        } catch {
+          fail(words().notStarted);
+          return {};
+        }
+        done(instance);
+        return {};
+      }
+      program.promise
         .then((module) => WebAssembly.instantiate(module, imports))
         .then((instance) => done(instance))
         .catch((error) => fail(error instanceof LoadFailure ? error.say(words())
@@ -464,7 +490,7 @@ function listen() {
 }
 
 function retry() {
-  wasm = compileProgram(fetch('fortune-teller.wasm', { cache: 'reload' }));
+  loadProgram(page.fetchWasm({ cache: 'reload' }));
   play(page.fragment());
 }
 
@@ -483,6 +509,3 @@ function keepForOffline() {
 
 listen();
 play(page.fragment());
-// Whatever was typed or tapped since the first paint, and all that follows, goes to the
-// run.
-page.takeKeys((keys) => current?.push(keys));

@@ -30,7 +30,7 @@ export class View {
     // An escape sequence begun and not ended: null, ESC, or ESC [ with its parameters.
     this.sequence = null;
     this.dirty = new Set();
-    this.drawing = false;
+    this.scrolling = false;
     // What a screen reader has been told: the text up to this row (counted from the
     // first row ever written) and column.
     this.dropped = 0;
@@ -274,7 +274,18 @@ export class View {
         line.cells.slice(cursor + 1).join('').trimEnd());
     }
     this.dirty.clear();
-    this.element.scrollTop = this.element.scrollHeight;
+    this.scrollToEnd();
+  }
+
+  // The rows of the grid come into view, once a frame: the scroll lays the page out, and
+  // a run writes many times between two frames.
+  scrollToEnd() {
+    if (this.scrolling) return;
+    this.scrolling = true;
+    requestAnimationFrame(() => {
+      this.scrolling = false;
+      this.element.scrollTop = this.element.scrollHeight;
+    });
   }
 
   setCursor(shown) {
