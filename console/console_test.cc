@@ -193,7 +193,7 @@ TEST(WaitKey, HintStandsOnATerminalWhileItWaits) {
 
 TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
   // Eleven letters of two bytes each, and a blank: twelve columns, not 23 bytes.
-  constexpr Text kHint = {"Nagmite klavishu", "Нажмите кноп", "Press a key"};
+  constexpr Text kHint = TELLER_TEXT("Nagmite klavishu", "Нажмите кноп", "Press a key");
   for (const int columns : {13, 12}) {
     TestConsole t("", Screen{.terminal = true, .columns = columns}, {'k'}, Edition::kCyrillic);
     EXPECT_EQ(t.console.waitKey(kHint), 'k');
@@ -220,7 +220,7 @@ TEST(WaitKey, CyrillicHintIsWipedByItsWidthOnTheScreen) {
 }
 
 TEST(Write, TextInTheConsolesEdition) {
-  constexpr Text kText = {"Privet", "Привет", "Hello"};
+  constexpr Text kText = TELLER_TEXT("Privet", "Привет", "Hello");
   TestConsole latin("");
   latin.console.write(kText);
   EXPECT_EQ(latin.output(), "Privet");

@@ -13,14 +13,15 @@ namespace {
 // The blanks inside the prompts line their ends up, so the three answers stand one under
 // another; the Cyrillic words are shorter, and its blanks line up its own prompts. The
 // English ones are as wide as the Latin, whose width the answers' room is reckoned from.
-constexpr Text kDayPrompt = {"Vvedite  den'  vashego rogdenia. ", "Введите  день вашего рождения. ",
-                             "Type in the  day  of your birth. "};
-constexpr Text kMonthPrompt = {"Vvedite mesyaz vashego rogdenia. ",
-                               "Введите месяц вашего рождения. ",
-                               "Type in the month of your birth. "};
-constexpr Text kYearPrompt = {"Vvedite  god  vashego  rogdenia. ",
-                              "Введите  год  вашего рождения. ",
-                              "Type in the  year of your birth. "};
+constexpr Text kDayPrompt =
+    TELLER_TEXT("Vvedite  den'  vashego rogdenia. ", "Введите  день вашего рождения. ",
+                "Type in the  day  of your birth. ");
+constexpr Text kMonthPrompt =
+    TELLER_TEXT("Vvedite mesyaz vashego rogdenia. ", "Введите месяц вашего рождения. ",
+                "Type in the month of your birth. ");
+constexpr Text kYearPrompt =
+    TELLER_TEXT("Vvedite  god  vashego  rogdenia. ", "Введите  год  вашего рождения. ",
+                "Type in the  year of your birth. ");
 
 constexpr bool linedUp(Edition edition) {
   const std::size_t width = utf8::screenWidth(kMonthPrompt.in(edition));

@@ -38,23 +38,20 @@ struct DateRule {
 
 // Checked in this order; only the first broken rule is answered.
 constexpr std::array<DateRule, 6> kDateRules = {{
-    {dayInRange,
-     {"Poshel v gopu! Takogo ne bivaet!", "Пошел в жопу! Такого не бывает!",
-      "Up your ass! There's no such day!"}},
-    {monthInRange,
-     {"Idi na hren! Nakolot' hochesh?", "Иди на хрен! Наколоть хочешь?",
-      "Screw you! Trying to con me?"}},
-    {bornAlready,
-     {"Ti eshe ne rodilsya. Poshel von!", "Ты еще не родился. Пошел вон!",
-      "You aren't even born yet. Get lost!"}},
-    {yearPlausible, {"Stol'ko ne givut!", "Столько не живут!", "Nobody lives that long!"}},
-    {fitsShortMonth,
-     {"Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!",
-      "Идиот! В этом месяце нет столько дней! Вводи заново!",
-      "Idiot! This month hasn't got that many days! Try again!"}},
+    {dayInRange, TELLER_TEXT("Poshel v gopu! Takogo ne bivaet!", "Пошел в жопу! Такого не бывает!",
+                             "Up your ass! There's no such day!")},
+    {monthInRange, TELLER_TEXT("Idi na hren! Nakolot' hochesh?", "Иди на хрен! Наколоть хочешь?",
+                               "Screw you! Trying to con me?")},
+    {bornAlready, TELLER_TEXT("Ti eshe ne rodilsya. Poshel von!", "Ты еще не родился. Пошел вон!",
+                              "You aren't even born yet. Get lost!")},
+    {yearPlausible,
+     TELLER_TEXT("Stol'ko ne givut!", "Столько не живут!", "Nobody lives that long!")},
+    {fitsShortMonth, TELLER_TEXT("Idiot! V etom mesyaze net stol'ko dney! Vvody zanovo!",
+                                 "Идиот! В этом месяце нет столько дней! Вводи заново!",
+                                 "Idiot! This month hasn't got that many days! Try again!")},
     {fitsFebruary,
-     {"Pridurok! V fevrale net stol'ko dney!", "Придурок! В феврале нет столько дней!",
-      "Moron! February hasn't got that many days!"}},
+     TELLER_TEXT("Pridurok! V fevrale net stol'ko dney!", "Придурок! В феврале нет столько дней!",
+                 "Moron! February hasn't got that many days!")},
 }};
 
 }  // namespace

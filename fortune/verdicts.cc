@@ -18,28 +18,24 @@ struct OpinionLine {
 };
 
 constexpr std::array<OpinionLine, 4> kOpinionLines = {{
-    {{"Sami vi scitaete, chto vi ", "Сами вы считаете, что вы ", "You think you're "},
-     &FortuneValues::self,
-     &EpithetRow::self},
-    {{"Na rabote ili uchebe dumaut, chto vi ", "На работе или учебе думают, что вы ",
-      "At work or school they think you're "},
-     &FortuneValues::work,
-     &EpithetRow::work},
-    {{"Doma vas schitaut ", "Дома вас считают ", "At home they take you for "},
-     &FortuneValues::home,
-     &EpithetRow::home},
+    {TELLER_TEXT("Sami vi scitaete, chto vi ", "Сами вы считаете, что вы ", "You think you're "),
+     &FortuneValues::self, &EpithetRow::self},
+    {TELLER_TEXT("Na rabote ili uchebe dumaut, chto vi ", "На работе или учебе думают, что вы ",
+                 "At work or school they think you're "),
+     &FortuneValues::work, &EpithetRow::work},
+    {TELLER_TEXT("Doma vas schitaut ", "Дома вас считают ", "At home they take you for "),
+     &FortuneValues::home, &EpithetRow::home},
     // The Cyrillic opening stops before the preposition, "о" or "об" by the word that
     // follows, and each beloved cell begins with it.
-    {{"Vash lubimii chelovek dumaet o vas, kak o ", "Ваш любимый человек думает о вас как ",
-      "Your sweetheart thinks of you as "},
-     &FortuneValues::beloved,
-     &EpithetRow::beloved},
+    {TELLER_TEXT("Vash lubimii chelovek dumaet o vas, kak o ",
+                 "Ваш любимый человек думает о вас как ", "Your sweetheart thinks of you as "),
+     &FortuneValues::beloved, &EpithetRow::beloved},
 }};
 
-constexpr Text kNationalityOpening = {"Vasha nazional'nost' - ", "Ваша национальность — ",
-                                      "Your nationality: "};
-constexpr Text kLuckOpening = {"Uroven' vashei udachi - ", "Уровень вашей удачи — ",
-                               "Your luck rating: "};
+constexpr Text kNationalityOpening =
+    TELLER_TEXT("Vasha nazional'nost' - ", "Ваша национальность — ", "Your nationality: ");
+constexpr Text kLuckOpening =
+    TELLER_TEXT("Uroven' vashei udachi - ", "Уровень вашей удачи — ", "Your luck rating: ");
 constexpr std::string_view kLuckClosing = "%. ";
 
 // The row of a table whose first row has number `first`, or nothing outside the table.

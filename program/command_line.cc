@@ -17,71 +17,73 @@ namespace teller {
 namespace {
 
 // The help of the Latin edition is in English, as it always was, like the messages around
-// it; the English edition's is the same, and the Cyrillic edition's is in Russian.
-constexpr char kEnglishUsage[] =
-    "Usage: " FORTUNE_TELLER_NAME
-    " [--cyrillic|--latin|--english] [DATE | DAY MONTH YEAR]\n"
-    "   or: " FORTUNE_TELLER_NAME
-    " -h | --help | --version\n"
-    "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"
-    "date of birth and tells your fortune. Given the date, it tells the fortune at\n"
-    "once, with no banner, prompts or pauses.\n"
-    "\n"
-    "  DATE            DAY.MONTH.YEAR with '.', '/' or '-' between the numbers\n"
-    "                  (15.05.1990, 15/5/90, 15-05-1990), or YEAR-MONTH-DAY\n"
-    "                  (1990-05-15)\n"
-    "  DAY MONTH YEAR  the same as three arguments (15 5 1990)\n"
-    "      --cyrillic  write the texts in Cyrillic letters\n"
-    "      --latin     write the texts in Latin letters, as plain ASCII\n"
-    "      --english   write the texts in English, as plain ASCII\n"
-    "  -h, --help      show this help and exit\n"
-    "      --version   show the version and exit\n"
-    "\n"
-    "The year is 1920 to 2006, or two digits: 20 to 99 for 1920 to 1999, 0 to 6 for\n"
-    "2000 to 2006. Quit early with Ctrl+C, or Ctrl+D at a prompt.\n"
-    "\n"
-    "Without --cyrillic, --latin or --english (the last one given wins) the locale\n"
-    "chooses: the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a\n"
-    "language of ru gives Cyrillic, anything else Latin.\n"
-    "\n"
-    "Exit status: 0 a reading was told, 1 the flattering reading, 2 the input ended\n"
-    "before a date, 64 a usage error, 65 an impossible date, 74 a read or write\n"
-    "error.";
+// it; the English edition's is the same, and the Cyrillic edition's is in Russian. A
+// text's spellings are one literal, so the English help is a macro here.
+#define TELLER_ENGLISH_USAGE                                                          \
+  "Usage: " FORTUNE_TELLER_NAME                                                       \
+  " [--cyrillic|--latin|--english] [DATE | DAY MONTH YEAR]\n"                         \
+  "   or: " FORTUNE_TELLER_NAME                                                       \
+  " -h | --help | --version\n"                                                        \
+  "A crude joke fortune-teller. Without a date it shows its banner, asks for your\n"  \
+  "date of birth and tells your fortune. Given the date, it tells the fortune at\n"   \
+  "once, with no banner, prompts or pauses.\n"                                        \
+  "\n"                                                                                \
+  "  DATE            DAY.MONTH.YEAR with '.', '/' or '-' between the numbers\n"       \
+  "                  (15.05.1990, 15/5/90, 15-05-1990), or YEAR-MONTH-DAY\n"          \
+  "                  (1990-05-15)\n"                                                  \
+  "  DAY MONTH YEAR  the same as three arguments (15 5 1990)\n"                       \
+  "      --cyrillic  write the texts in Cyrillic letters\n"                           \
+  "      --latin     write the texts in Latin letters, as plain ASCII\n"              \
+  "      --english   write the texts in English, as plain ASCII\n"                    \
+  "  -h, --help      show this help and exit\n"                                       \
+  "      --version   show the version and exit\n"                                     \
+  "\n"                                                                                \
+  "The year is 1920 to 2006, or two digits: 20 to 99 for 1920 to 1999, 0 to 6 for\n"  \
+  "2000 to 2006. Quit early with Ctrl+C, or Ctrl+D at a prompt.\n"                    \
+  "\n"                                                                                \
+  "Without --cyrillic, --latin or --english (the last one given wins) the locale\n"   \
+  "chooses: the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a\n" \
+  "language of ru gives Cyrillic, anything else Latin.\n"                             \
+  "\n"                                                                                \
+  "Exit status: 0 a reading was told, 1 the flattering reading, 2 the input ended\n"  \
+  "before a date, 64 a usage error, 65 an impossible date, 74 a read or write\n"      \
+  "error."
 
 }  // namespace
 
-const Text kUsage = {
-    kEnglishUsage,
-    "Запуск: " FORTUNE_TELLER_NAME
-    " [--cyrillic|--latin|--english] [ДАТА | ДЕНЬ МЕСЯЦ ГОД]\n"
-    "   или: " FORTUNE_TELLER_NAME
-    " -h | --help | --version\n"
-    "Гадалка с грубыми шутками. Без даты она показывает заставку, спрашивает дату\n"
-    "вашего рождения и предсказывает судьбу. С датой она предсказывает сразу, без\n"
-    "заставки, вопросов и пауз.\n"
-    "\n"
-    "  ДАТА            ДЕНЬ.МЕСЯЦ.ГОД с '.', '/' или '-' между числами\n"
-    "                  (15.05.1990, 15/5/90, 15-05-1990) или ГОД-МЕСЯЦ-ДЕНЬ\n"
-    "                  (1990-05-15)\n"
-    "  ДЕНЬ МЕСЯЦ ГОД  то же тремя аргументами (15 5 1990)\n"
-    "      --cyrillic  писать тексты кириллицей\n"
-    "      --latin     писать тексты латиницей, простым ASCII\n"
-    "      --english   писать тексты по-английски, простым ASCII\n"
-    "  -h, --help      показать эту справку и выйти\n"
-    "      --version   показать версию и выйти\n"
-    "\n"
-    "Год — от 1920 до 2006 или две цифры: от 20 до 99 за годы с 1920 по 1999,\n"
-    "от 0 до 6 за годы с 2000 по 2006. Выйти раньше: Ctrl+C, или Ctrl+D в ответ\n"
-    "на вопрос.\n"
-    "\n"
-    "Без --cyrillic, --latin и --english (действует последний из них) выбирает\n"
-    "локаль: первая заданная и непустая из LC_ALL, LC_MESSAGES и LANG; язык ru дает\n"
-    "кириллицу, любой другой — латиницу.\n"
-    "\n"
-    "Код возврата: 0 — судьба предсказана, 1 — льстивое предсказание, 2 — ввод\n"
-    "кончился до даты, 64 — ошибка в командной строке, 65 — невозможная дата,\n"
-    "74 — ошибка чтения или записи.",
-    kEnglishUsage};
+const Text kUsage =
+    TELLER_TEXT(TELLER_ENGLISH_USAGE,
+                "Запуск: " FORTUNE_TELLER_NAME
+                " [--cyrillic|--latin|--english] [ДАТА | ДЕНЬ МЕСЯЦ ГОД]\n"
+                "   или: " FORTUNE_TELLER_NAME
+                " -h | --help | --version\n"
+                "Гадалка с грубыми шутками. Без даты она показывает заставку, спрашивает дату\n"
+                "вашего рождения и предсказывает судьбу. С датой она предсказывает сразу, без\n"
+                "заставки, вопросов и пауз.\n"
+                "\n"
+                "  ДАТА            ДЕНЬ.МЕСЯЦ.ГОД с '.', '/' или '-' между числами\n"
+                "                  (15.05.1990, 15/5/90, 15-05-1990) или ГОД-МЕСЯЦ-ДЕНЬ\n"
+                "                  (1990-05-15)\n"
+                "  ДЕНЬ МЕСЯЦ ГОД  то же тремя аргументами (15 5 1990)\n"
+                "      --cyrillic  писать тексты кириллицей\n"
+                "      --latin     писать тексты латиницей, простым ASCII\n"
+                "      --english   писать тексты по-английски, простым ASCII\n"
+                "  -h, --help      показать эту справку и выйти\n"
+                "      --version   показать версию и выйти\n"
+                "\n"
+                "Год — от 1920 до 2006 или две цифры: от 20 до 99 за годы с 1920 по 1999,\n"
+                "от 0 до 6 за годы с 2000 по 2006. Выйти раньше: Ctrl+C, или Ctrl+D в ответ\n"
+                "на вопрос.\n"
+                "\n"
+                "Без --cyrillic, --latin и --english (действует последний из них) выбирает\n"
+                "локаль: первая заданная и непустая из LC_ALL, LC_MESSAGES и LANG; язык ru дает\n"
+                "кириллицу, любой другой — латиницу.\n"
+                "\n"
+                "Код возврата: 0 — судьба предсказана, 1 — льстивое предсказание, 2 — ввод\n"
+                "кончился до даты, 64 — ошибка в командной строке, 65 — невозможная дата,\n"
+                "74 — ошибка чтения или записи.",
+                TELLER_ENGLISH_USAGE);
+#undef TELLER_ENGLISH_USAGE
 
 const std::string_view kTryHelp = "Try '" FORTUNE_TELLER_NAME " --help'.";
 

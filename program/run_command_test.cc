@@ -53,7 +53,7 @@ TEST(RunCommand, EachActionWritesWhereItShouldAndEndsWithItsStatus) {
   EXPECT_EQ(usage.status, kExitUsage);
 
   const Command impossibleDate = {
-      Action::kImpossibleDate, {31, 4, 1990}, {}, {"Idiot!", "Идиот!", "Idiot!"}};
+      Action::kImpossibleDate, {31, 4, 1990}, {}, TELLER_TEXT("Idiot!", "Идиот!", "Idiot!")};
   const CommandRun impossible = runWith(impossibleDate);
   EXPECT_EQ(impossible.output, "");
   EXPECT_EQ(impossible.complaints, "Idiot!\n");

@@ -9,8 +9,8 @@
 namespace teller {
 
 /// Shown on a terminal while a pause waits, and wiped out by the key.
-constexpr Text kKeyHint = {"Nagmite lubuu klavishu...", "Нажмите любую клавишу...",
-                           "Press any key..."};
+constexpr Text kKeyHint =
+    TELLER_TEXT("Nagmite lubuu klavishu...", "Нажмите любую клавишу...", "Press any key...");
 
 /// Told of the date the dialogue accepted, before its fortune is told.
 using DateAccepted = std::function<void(const BirthDate& date)>;
