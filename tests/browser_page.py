@@ -153,9 +153,15 @@ class Site:
         return f"http://{host}:{port}/{page}" + (f"#{fragment}" if fragment else "")
 
 
+# Where the page's first paint ends: what follows, the program and the page's module, is
+# what a slow line delivers last.
+FIRST_PAINT_END = b'<span id="first-paint" hidden></span>'
+
+
 class SlowSite(Site):
     """The site with one file held back a while before it is sent, as a slow line or a
-    busy server may deliver it last."""
+    busy server may deliver it last; for index.html, only what follows its first paint,
+    the program and the page's module, which the page holds."""
 
     # Asked for again on every visit, and so held back each time.
     cache_control = "no-cache"
@@ -175,12 +181,32 @@ class SlowSite(Site):
 
         class Handler(base):
             def do_GET(self):
-                if urllib.parse.urlsplit(self.path).path == site.slow_path:
-                    site.hold()
+                path = urllib.parse.urlsplit(self.path).path
                 try:
+                    if path == site.slow_path and path.endswith("/index.html"):
+                        self.send_the_page_in_two()
+                        return
+                    if path == site.slow_path:
+                        site.hold()
                     super().do_GET()
                 except (BrokenPipeError, ConnectionResetError):
                     pass  # the browser left the page meanwhile
+
+            def send_the_page_in_two(self):
+                """The page as it is (not compressed, to be cut), up to the end of its first
+                paint; the rest once the hold is over."""
+                with open(self.translate_path(self.path), "rb") as page:
+                    body = page.read()
+                cut = body.index(FIRST_PAINT_END) + len(FIRST_PAINT_END)
+                site.encodings[self.path] = None
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body[:cut])
+                self.wfile.flush()
+                site.hold()
+                self.wfile.write(body[cut:])
 
             def end_headers(self):
                 self.send_header("Cache-Control", site.cache_control)

@@ -23,6 +23,8 @@ from browser_page import Browser, Site, SlowSite
 from terminal_driver import TmuxScreen
 
 SITE = None
+# The page's scripts as they are written, before the build makes them one module of the page.
+PAGE_SOURCES = pathlib.Path(__file__).resolve().parent.parent / "page" / "site"
 NATIVE = None
 
 # The banner's version, as its next-to-last row shows it.
@@ -899,7 +901,7 @@ class ViewReplays(TmuxScreen, unittest.TestCase):
         folder = tempfile.mkdtemp(prefix="fortune-replay-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         self.folder = folder
-        shutil.copy(os.path.join(SITE, "view.js"), folder)
+        shutil.copy(PAGE_SOURCES / "view.js", folder)
         with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page:
             page.write(REPLAY_PAGE)
         site = Site(folder).__enter__()
@@ -990,9 +992,9 @@ class ViewReplays(TmuxScreen, unittest.TestCase):
 
 def write_worker(folder, output):
     """Writes the service worker for the site in `folder` as the build does, unminified."""
-    sources = pathlib.Path(__file__).resolve().parent.parent / "page" / "site"
-    subprocess.run(["cmake", f"-DSITE={folder}", f"-DWORKER={sources / 'service_worker.js'}",
-                    f"-DOUTPUT={output}", "-P", str(sources / "service_worker.cmake")],
+    subprocess.run(["cmake", f"-DSITE={folder}",
+                    f"-DWORKER={PAGE_SOURCES / 'service_worker.js'}",
+                    f"-DOUTPUT={output}", "-P", str(PAGE_SOURCES / "service_worker.cmake")],
                    check=True)
 
 
@@ -1030,8 +1032,9 @@ TAKEOVER_SCREENS = (PHONE, PHONE_TURNED, (320, 640), DESKTOP)
 
 class FirstPaint(unittest.TestCase):
     """The banner in the page's first paint, before the program is there, and the keys
-    and taps the page keeps meanwhile; each from a server that holds one file back. A
-    visit returns once the navigation has begun, not once page.js is there."""
+    and taps the page keeps meanwhile; each from a server that holds back what follows the
+    first paint, the program and the page's module. A visit returns once the navigation
+    has begun, not once page.js is there."""
 
     def setUp(self):
         self.browser = Browser(wait_for_load=False)
@@ -1041,8 +1044,8 @@ class FirstPaint(unittest.TestCase):
         self.browser.driver.execute_cdp_cmd("Network.enable", {})
         self.browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
 
-    def serve(self, slow_file, delay=2):
-        site = SlowSite(SITE, slow_file, delay).__enter__()
+    def serve(self, delay=2):
+        site = SlowSite(SITE, "index.html", delay).__enter__()
         self.addCleanup(site.__exit__, None, None, None)
         return site
 
@@ -1061,7 +1064,7 @@ class FirstPaint(unittest.TestCase):
             "return document.querySelector('#view .cursor') !== null;"), "the program's cursor")
 
     def test_the_program_writes_over_the_first_paint_with_no_change(self):
-        site = self.serve("fortune-teller.wasm")
+        site = self.serve()
         expected = native_banner() + [HINT]
         for screen in TAKEOVER_SCREENS:
             with self.subTest(screen=screen):
@@ -1088,46 +1091,41 @@ class FirstPaint(unittest.TestCase):
 
     def test_keys_before_the_program_are_its_first_answer(self):
         # A key ends the banner's pause, and what follows it is the day: Enter, Backspace,
-        # Ctrl with a letter and text beyond ASCII, none lost or doubled, whichever file
-        # comes last. Until the program answers, the page says it is starting.
-        for slow in ("fortune-teller.wasm", "page.js"):
-            with self.subTest(last=slow):
-                site = self.serve(slow)
+        # Ctrl with a letter and text beyond ASCII, none lost or doubled. Until the program
+        # answers, the page says it is starting.
+        site = self.serve()
+        self.visit(site)
+        self.browser.wait_for(self.browser.first_screen, "the first paint")
+        self.browser.keys_to_the_page("x")
+        self.assertEqual(self.browser.shown("status"), "Igra nachinaetsya...")
+        self.browser.keys_to_the_page("7")
+        self.browser.ctrl("u")
+        self.browser.keys_to_the_page("1é", Keys.BACKSPACE, "5", Keys.ENTER)
+        self.browser.wait_for(lambda: any(row.startswith(MONTH) for row in self.browser.rows()),
+                              "the month's prompt after the kept day")
+        self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1, self.browser.rows())
+        self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
+        self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
+        rows = native_messages("15\n5\n1990\n")
+        self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), rows), "the reading")
+
+    def test_a_tap_or_a_key_with_the_program_held_back(self):
+        site = self.serve()
+        for start in ("tap", "key"):
+            with self.subTest(start=start):
                 self.visit(site)
                 self.browser.wait_for(self.browser.first_screen, "the first paint")
-                self.browser.keys_to_the_page("x")
-                self.assertEqual(self.browser.shown("status"), "Igra nachinaetsya...")
-                self.browser.keys_to_the_page("7")
-                self.browser.ctrl("u")
-                self.browser.keys_to_the_page("1é", Keys.BACKSPACE, "5", Keys.ENTER)
-                self.browser.wait_for(lambda: any(row.startswith(MONTH)
-                                                  for row in self.browser.rows()),
-                                      "the month's prompt after the kept day")
-                self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1, self.browser.rows())
-                self.assertEqual(self.browser.driver.find_element(By.ID, "status").text, "")
-                self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
-                rows = native_messages("15\n5\n1990\n")
-                self.browser.wait_for(lambda: shows_in_order(self.browser.rows(), rows),
-                                      "the reading")
-
-    def test_a_tap_or_a_key_with_the_page_or_the_program_held_back(self):
-        for slow in ("page.js", "fortune-teller.wasm"):
-            site = self.serve(slow)
-            for start in ("tap", "key"):
-                with self.subTest(last=slow, start=start):
-                    self.visit(site)
-                    self.browser.wait_for(self.browser.first_screen, "the first paint")
-                    if start == "tap":
-                        self.browser.driver.find_element(By.ID, "terminal").click()
-                    else:
-                        self.browser.ctrl("c")
-                    self.browser.wait_for(lambda: any(row.startswith(DAY) for row
-                                                      in self.browser.rows()), "the prompt")
-                    self.assertTrue(self.browser.driver.execute_script(
-                        "return document.activeElement.id === 'keys';"))
+                if start == "tap":
+                    self.browser.driver.find_element(By.ID, "terminal").click()
+                else:
+                    self.browser.ctrl("c")
+                self.browser.wait_for(lambda: any(row.startswith(DAY) for row
+                                                  in self.browser.rows()), "the prompt")
+                self.assertTrue(self.browser.driver.execute_script(
+                    "return document.activeElement.id === 'keys';"))
 
     def test_a_key_before_the_program_on_a_phone_leaves_no_banner_above_the_text(self):
-        site = self.serve("fortune-teller.wasm")
+        site = self.serve()
         self.visit(site, screen=PHONE)
         self.browser.wait_for(self.browser.first_screen, "the first paint")
         self.browser.keys_to_the_page("x")
@@ -1140,7 +1138,7 @@ class FirstPaint(unittest.TestCase):
     def test_text_typed_after_a_tap_before_the_program(self):
         # The tap gives the page's own field the focus, and the phone's keyboard types
         # into it as input events alone.
-        site = self.serve("fortune-teller.wasm")
+        site = self.serve()
         self.visit(site, screen=PHONE)
         self.browser.wait_for(self.browser.first_screen, "the first paint")
         self.browser.driver.find_element(By.ID, "terminal").click()
@@ -1154,7 +1152,7 @@ class FirstPaint(unittest.TestCase):
         self.assertEqual(times_answered(self.browser.rows(), DAY, "15"), 1)
 
     def test_link_reading_shows_no_banner_first(self):
-        site = self.serve("fortune-teller.wasm")
+        site = self.serve()
         self.visit(site, "15.05.1990")
         self.assertEqual(self.browser.first_screen(), [])
         self.assertNotIn("Zastavka", " ".join(self.browser.accessible_texts()))
@@ -1163,7 +1161,7 @@ class FirstPaint(unittest.TestCase):
         self.assertNotIn(native_banner()[0], self.browser.rows())
 
     def test_one_description_of_the_banner_before_and_after_the_program_starts(self):
-        site = self.serve("fortune-teller.wasm")
+        site = self.serve()
         self.visit(site)
         self.browser.wait_for(self.browser.first_screen, "the first paint")
         for moment in ("first paint", "program"):
@@ -1176,11 +1174,20 @@ class FirstPaint(unittest.TestCase):
 
 # The first bytes of a wasm module with nothing in it: valid, but not the program.
 EMPTY_MODULE = b"\0asm\1\0\0\0"
+# Where the program's data block begins in the page.
+PROGRAM_START = '<script type="application/octet-stream" id="program">'
+
+
+def as_program_block(data):
+    """Bytes as the page's build writes the program: a character a byte, with a
+    backslash and a letter for NUL, CR, '<' and the backslash."""
+    escaped = {0: "\\0", 13: "\\r", 60: "\\<", 92: "\\\\"}
+    return "".join(escaped.get(byte, chr(byte)) for byte in data)
 
 
 class SiteCopies(unittest.TestCase):
     """Runs on a copy of the site, each from a server and a browser of its own: a broken
-    wasm, and the page with its server gone."""
+    program, and the page with its server gone."""
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="fortune-site-")
@@ -1196,8 +1203,12 @@ class SiteCopies(unittest.TestCase):
         self.addCleanup(site.__exit__, None, None, None)
         return site
 
-    def wasm_path(self):
-        return os.path.join(self.folder, "fortune-teller.wasm")
+    def page_path(self):
+        return os.path.join(self.folder, "index.html")
+
+    def write_page(self, text):
+        with open(self.page_path(), "w", encoding="utf-8") as page:
+            page.write(text)
 
     def visit(self, site, fragment="", page="index.html"):
         self.browser.load(site.url(fragment, page))
@@ -1206,90 +1217,85 @@ class SiteCopies(unittest.TestCase):
         self.browser.wait_for(lambda: self.browser.driver.execute_script(
             "return navigator.serviceWorker.controller !== null;"), "the service worker")
 
-    def test_a_broken_wasm_shows_a_message_and_a_way_to_try_again(self):
-        with open(self.wasm_path(), "rb") as wasm:
-            good = wasm.read()
+    def test_a_broken_program_shows_a_message_and_a_way_to_try_again(self):
+        # The program is in the page, a data block of a character a byte (see
+        # page/site/build_index.js): broken there, the page says so.
+        with open(self.page_path(), encoding="utf-8") as page:
+            good = page.read()
+        start = good.index(PROGRAM_START) + len(PROGRAM_START)
+        end = good.index("</script>", start)
+        program = good[start:end]
         breakages = {
-            "missing": None,
-            "truncated": good[:len(good) // 2],
-            "not wasm": b"<!doctype html><title>Not here</title>",
-            "not the program": EMPTY_MODULE,
+            "missing": good[:start - len(PROGRAM_START)] + good[end + len("</script>"):],
+            "truncated": good[:start] + program[:len(program) // 2] + good[end:],
+            "not wasm": good[:start] + "Not here" + good[end:],
+            "not the program": good[:start] + as_program_block(EMPTY_MODULE) + good[end:],
         }
-        for what, content in breakages.items():
-            with self.subTest(wasm=what):
+        for what, broken in breakages.items():
+            with self.subTest(program=what):
                 # A server of its own each time: another origin, with no service worker
-                # that kept the good file.
+                # that kept the good page.
                 site = self.serve()
-                if content is None:
-                    os.remove(self.wasm_path())
-                else:
-                    with open(self.wasm_path(), "wb") as wasm:
-                        wasm.write(content)
+                self.write_page(broken)
                 self.visit(site)
                 message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
                                                 "the message")
                 self.assertTrue(message.startswith("Program"), message)
                 self.assertIsNotNone(self.browser.shown("retry"))
-                problems = self.browser.console_problems()
-                if content is None:
-                    # The browser itself notes a file the server does not have.
-                    problems = [p for p in problems if p.get("source") != "network"]
-                self.assertEqual(problems, [])
-                # Once the file is whole again, trying again plays.
-                with open(self.wasm_path(), "wb") as wasm:
-                    wasm.write(good)
+                self.assertEqual(self.browser.console_problems(), [])
+                # Once the page is whole again, trying again plays.
+                self.write_page(good)
                 self.browser.driver.find_element(By.ID, "retry").click()
                 self.browser.wait_for(lambda: VERSION in "".join(self.browser.rows()),
                                       "the banner after trying again")
                 self.assertIsNone(self.browser.shown("failure-text"))
                 self.assertEqual(self.browser.console_problems(), [])
 
-    def test_page_scripts_missing_or_cut_show_a_message_and_a_way_to_try_again(self):
-        for name in ("page.js", "fortune-teller.js"):
-            path = os.path.join(self.folder, name)
-            with open(path, "rb") as file:
-                good = file.read()
-            for what, content in (("missing", None), ("cut", good[:len(good) // 2])):
-                with self.subTest(file=name, breakage=what):
-                    site = self.serve()
-                    if content is None:
-                        os.remove(path)
-                    else:
-                        with open(path, "wb") as file:
-                            file.write(content)
-                    self.visit(site)
-                    message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
-                                                    "the message")
-                    self.assertEqual(message, "Straniza zagruzilas' ne zelikom.")
-                    self.assertIsNone(self.browser.shown("controls"), "no dead buttons")
-                    self.assertIsNone(self.browser.shown("terminal"))
-                    with open(path, "wb") as file:
-                        file.write(good)
-                    self.browser.driver.find_element(By.ID, "retry").click()
-                    # The view is there, the page loaded again whole.
-                    self.browser.wait_for(lambda: self.browser.shown("terminal") is not None
-                                          and VERSION in "".join(self.browser.rows()),
-                                          "the banner after trying again")
-                    self.assertIsNone(self.browser.shown("failure-text"))
+    def test_a_page_cut_short_shows_a_message_and_a_way_to_try_again(self):
+        # Cut after its first paint, in the program, or in the page's module: the page
+        # that came is not whole, and says so.
+        with open(self.page_path(), encoding="utf-8") as page:
+            good = page.read()
+        program = good.index(PROGRAM_START) + len(PROGRAM_START)
+        module = good.index('<script type="module">') + len('<script type="module">')
+        places = {"after the first paint": good.index(PROGRAM_START),
+                  "in the program": program + 1000,
+                  "in the page's module": module + (good.index("</script>", module) - module) // 2}
+        for where, place in places.items():
+            with self.subTest(cut=where):
+                site = self.serve()
+                self.write_page(good[:place])
+                self.visit(site)
+                message = self.browser.wait_for(lambda: self.browser.shown("failure-text"),
+                                                "the message")
+                self.assertEqual(message, "Straniza zagruzilas' ne zelikom.")
+                self.assertIsNone(self.browser.shown("controls"), "no dead buttons")
+                self.assertIsNone(self.browser.shown("terminal"))
+                self.write_page(good)
+                self.browser.driver.find_element(By.ID, "retry").click()
+                # The view is there, the page loaded again whole.
+                self.browser.wait_for(lambda: self.browser.shown("terminal") is not None
+                                      and VERSION in "".join(self.browser.rows()),
+                                      "the banner after trying again")
+                self.assertIsNone(self.browser.shown("failure-text"))
 
-    def test_game_and_link_whichever_comes_last_the_script_or_the_program(self):
-        # The run starts as soon as the program and the page's script are there, whichever
-        # comes last; a link's reading writes nothing before it needs the view's width.
+    def test_game_and_link_with_the_program_last(self):
+        # The run starts as soon as the program and the page's module are there, after the
+        # first paint; a link's reading writes nothing before it needs the view's width.
         reading = native_messages("15\n5\n1990\n")[-1]
         expected_banner = native_banner()
-        for slow in ("page.js", "fortune-teller.wasm"):
-            with SlowSite(self.folder, slow) as site:
-                with self.subTest(last=slow, run="game"):
-                    self.visit(site)
-                    self.browser.wait_for(lambda: self.browser.rows()[:banner.ROWS]
-                                          == expected_banner, "the banner")
-                    self.browser.type("x")
-                    self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()),
-                                          "the prompt")
-                with self.subTest(last=slow, run="link"):
-                    self.visit(site, "15.05.1990")
-                    self.browser.wait_for(lambda: reading in self.browser.rows(), "the reading")
-                self.assertEqual(self.browser.console_problems(), [])
+        with SlowSite(self.folder, "index.html") as site:
+            with self.subTest(run="game"):
+                self.visit(site)
+                self.browser.wait_for(lambda: self.browser.rows()[:banner.ROWS]
+                                      == expected_banner, "the banner")
+                self.browser.type("x")
+                self.browser.wait_for(lambda: DAY in "".join(self.browser.rows()),
+                                      "the prompt")
+            with self.subTest(run="link"):
+                self.visit(site, "15.05.1990")
+                self.browser.wait_for(lambda: reading in self.browser.rows(), "the reading")
+            self.assertEqual(self.browser.console_problems(), [])
 
     def test_plays_offline_after_one_visit(self):
         site = self.serve()
@@ -1331,15 +1337,15 @@ class SiteCopies(unittest.TestCase):
 
     def test_one_visit_loads_every_file_of_the_folder(self):
         # The page and its service worker ask for the whole folder, and for nothing else;
-        # the wasm once.
+        # the page itself for no script and no program: they are in it.
         site = self.serve()
         self.visit(site)
         self.wait_for_the_service_worker()
         files = sorted(site_files())
         # The page's own requests: the worker's copies of the files are not in its timeline.
         self.assertEqual(self.browser.driver.execute_script(
-            "return performance.getEntriesByType('resource')"
-            ".filter((entry) => entry.name.endsWith('/fortune-teller.wasm')).length;"), 1)
+            "return performance.getEntriesByType('resource').map((entry) => entry.name)"
+            ".filter((name) => /[.](js|mjs|wasm)$/.test(name));"), [])
         self.assertEqual(sorted({path.lstrip("/") for path, _ in site.requests}), files)
         self.assertEqual({code for _, code in site.requests} - {200, 304}, set())
 
@@ -1364,7 +1370,7 @@ class SiteCopies(unittest.TestCase):
         shutil.copytree(SITE, copy)
         first = cache_name(copy)
         self.assertEqual(cache_name(copy), first, "the same files, the same name")
-        with open(os.path.join(copy, "page.js"), "a", encoding="utf-8") as page:
+        with open(os.path.join(copy, "index.html"), "a", encoding="utf-8") as page:
             page.write("\n")
         self.assertNotEqual(cache_name(copy), first, "one byte more, another name")
 
@@ -1417,8 +1423,6 @@ class SiteCopies(unittest.TestCase):
         # A new build in the first folder replaces that folder's copy, and only that one.
         first_name = [name for name in self.caches() if name.endswith("/one/")]
         one = os.path.join(self.folder, "one")
-        # (A file the page names by its hash, such as page.js, changes only with the page
-        # that names it; the icon is named by nothing but the worker's list.)
         with open(os.path.join(one, "icon.svg"), "a", encoding="utf-8") as icon:
             icon.write("\n")
         write_worker(one, os.path.join(one, "sw.js"))

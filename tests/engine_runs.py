@@ -6,7 +6,6 @@ one burst, a window narrowed, two windows, the first paint at other scales.
 Usage: engine_runs.py SITE-FOLDER PATH-TO-NATIVE-PROGRAM ENGINE [TEST...]"""
 
 import contextlib
-import os
 import shutil
 import sys
 import tempfile
@@ -166,8 +165,8 @@ class Game(EngineTest):
 
 
 class HeldSite(SlowSite):
-    """The site with one file held back until `release()`, as a slow line may deliver it
-    long after the page's first paint."""
+    """The site with one file, or the page's tail, held back until `release()`, as a slow
+    line may deliver it long after the page's first paint."""
 
     cache_control = "no-store"
 
@@ -189,10 +188,11 @@ class TypedAhead(EngineTest):
     wait_for_load = False
 
     def slow_files(self):
-        """Each file that the page needs before it runs the program: its scripts (but the
-        service worker's) and the program."""
-        return sorted(name for name in os.listdir(SITE)
-                      if name.endswith((".js", ".wasm")) and name != "sw.js")
+        """What the page needs before it runs the program and a slow line delivers after
+        its first paint: the page's own tail, which holds the program and the page's module
+        (no other file is needed before the run: a test that there is none is in
+        browser_runs)."""
+        return ["index.html"]
 
     @contextlib.contextmanager
     def held(self, slow):
@@ -465,16 +465,19 @@ class Offline(EngineTest):
         self.browser.console_problems()
 
     def test_try_again_replaces_a_damaged_program_in_the_workers_copy(self):
-        # The worker's copy of the program goes bad: the page says so, and trying again
-        # fetches it from the server, which has it whole.
+        # The worker's copy of the page, which holds the program, goes bad: the program in
+        # it is cut to its first bytes. The page says so, and trying again fetches the page
+        # from the server, which has it whole.
         driver = self.browser.driver
         driver.execute_async_script("""
             const done = arguments[0];
-            caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)
-                .then((cache) => cache.put(new URL('fortune-teller.wasm', location.href),
-                    new Response(new Uint8Array([0, 97, 115, 109]),
-                                 {headers: {'Content-Type': 'application/wasm'}}))))))
-              .then(() => done());
+            const page = new URL('index.html', location.href);
+            fetch(page).then((response) => response.text()).then((text) => {
+              const damaged = text.replace(/(id="program">)[^]*?(<\\/script>)/, '$1\\\\0asm$2');
+              return caches.keys().then((names) => Promise.all(names.map((name) => caches
+                .open(name).then((cache) => cache.put(page, new Response(damaged,
+                  {headers: {'Content-Type': 'text/html; charset=utf-8'}}))))));
+            }).then(() => done());
         """)
         self.open()
         message = self.browser.wait_for(lambda: self.browser.shown("failure-text"), "the message")

@@ -2,15 +2,15 @@
 // program's own build of it wrote it (a line of the build's facts, the banner's rows, then
 // the pause's hint in each edition, a line each), the editions' buttons, and the three
 // scripts of the first paint, all inline, so that the first paint waits for nothing but
-// the page itself. Each module the page loads from beside OUT is named with the hash of
-// its bytes (integrity), so that a copy cut short or damaged fails to load, and the page
-// says so, rather than running in part.
-// Usage: node build_index.js INDEX FIRST-SCREEN INTERFACE-SCRIPT SIZES-SCRIPT SCRIPT OUT
-const crypto = require('crypto');
+// the page itself; and after them the program's wasm, a data block, and the page's module
+// (page.js with what it imports, made one by bundle.js), which reads it. The page then
+// loads nothing else before its first run.
+// Usage: node build_index.js INDEX FIRST-SCREEN INTERFACE-SCRIPT SIZES-SCRIPT SCRIPT WASM
+//        PAGE-SCRIPT OUT
 const fs = require('fs');
-const path = require('path');
 
-const [index, screen, interfaceScript, sizesScript, script, output] = process.argv.slice(2);
+const [index, screen, interfaceScript, sizesScript, script, wasm, pageScript, output] = process
+  .argv.slice(2);
 const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
   .replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const lines = fs.readFileSync(screen, 'utf8').split('\n');
@@ -30,20 +30,29 @@ const firstScreen = `<div id="view" aria-hidden="true" data-columns="${facts.col
 // Each edition's button, in the edition's own name and language.
 const buttons = editions.map(([name, button, language]) => `<button type="button"`
   + ` data-edition="${escape(name)}" lang="${escape(language)}">${escape(button)}</button>`).join('');
-const inline = (file) => `<script>${fs.readFileSync(file, 'utf8').trim()}</script>`;
-const integrity = (file) => {
-  const bytes = fs.readFileSync(path.join(path.dirname(output), file));
-  return `sha384-${crypto.createHash('sha384').update(bytes).digest('base64')}`;
-};
+// A script inline, which must not hold what would end it early in the HTML parser.
+function inline(file, type = '') {
+  const code = fs.readFileSync(file, 'utf8').trim();
+  if (/<\/script|<!--/i.test(code)) throw new Error(`${file} holds what ends a script in HTML`);
+  return `<script${type}>${code}</script>`;
+}
+// The wasm as text, a character for each byte (U+0000 to U+00FF), which the page's UTF-8
+// carries and brotli packs nearly as tightly as the bytes themselves. What the HTML parser
+// would change or end the block at is written as a backslash and a letter: a NUL, a
+// carriage return, '<' and the backslash itself (page.js reads them back).
+const ESCAPED = { 0: '\\0', 13: '\\r', 60: '\\<', 92: '\\\\' };
+const program = `<script type="application/octet-stream" id="program">${
+  [...fs.readFileSync(wasm)].map((byte) => ESCAPED[byte] ?? String.fromCharCode(byte)).join('')
+}</script>`;
 const html = fs.readFileSync(index, 'utf8')
-  .replace(/<(script type="module" src|link rel="modulepreload" href)="([^"]+)"/g,
-    (tag, start, file) => `<${start}="${file}" integrity="${integrity(file)}"`)
   .replace('<!-- first screen -->', () => firstScreen)
   .replace('<!-- editions -->', () => buttons)
   .replace('<!-- interface script -->', () => inline(interfaceScript))
   .replace('<!-- sizes script -->', () => inline(sizesScript))
-  .replace('<!-- first script -->', () => inline(script));
-if (/<!-- (first|editions|sizes|interface)/.test(html)) {
-  throw new Error(`${index} has no place for the first screen, its buttons or its scripts`);
+  .replace('<!-- first script -->', () => inline(script))
+  .replace('<!-- program -->', () => program)
+  .replace('<!-- page script -->', () => inline(pageScript, ' type="module"'));
+if (/<!-- (first|editions|sizes|interface|program|page)/.test(html)) {
+  throw new Error(`${index} has no place for the first screen, its buttons, its scripts or the program`);
 }
 fs.writeFileSync(output, html);

@@ -1,8 +1,8 @@
-// The page before its modules: index.html carries this inline, after the first screen, so
+// The page before its module: index.html carries this inline, after the first screen, so
 // that it runs in the page's first bytes. It sizes the view, whose rows hold the banner
 // from the first paint on; keeps every key and tap for the run, from the first paint to
 // the end; holds the edition and the first screen's words in it; and shows a plain
-// message with a way to try again when the page's modules cannot run. What it gives
+// message with a way to try again when the page's module cannot run. What it gives
 // page.js is in the page's one interface (interface.js).
 (() => {
   const page = window.fortunePage;
@@ -346,13 +346,12 @@
 
   // ---- A page that cannot run: a plain message and a way to try again ----------------
 
-  // Trying again asks the server anew for every file the page loads, not the browser's
-  // copies of a broken one, then loads the page again.
+  // Trying again asks the server anew for the page, which holds everything the run needs,
+  // not the browser's copy of a broken one (nor the service worker's, which the fresh one
+  // replaces), then loads the page again.
   function tryAgain() {
-    const files = [...document.querySelectorAll('script[src], link[rel=modulepreload]')]
-      .map((element) => element.src || element.href);
-    files.push(new URL('fortune-teller.wasm', location.href).href);
-    Promise.allSettled(files.map((file) => fetch(file, { cache: 'reload' })))
+    fetch(location.href.split('#')[0], { cache: 'reload' })
+      .catch(() => {})
       .then(() => location.reload());
   }
 
@@ -371,14 +370,18 @@
     fresh.focus();
   }
 
-  // A module that is missing, cut short or fails as it starts. After page.js has begun,
-  // what goes wrong is the page's own to show.
+  // The page's module cut short, or failing as it starts; or not there at all when the
+  // page has been read to its end, which came too soon. After page.js has begun, what goes
+  // wrong is the page's own to show.
   window.addEventListener('error', (event) => {
     const source = event.target;
-    const failedFile = source instanceof HTMLScriptElement
-      || (source instanceof HTMLLinkElement && source.rel === 'modulepreload');
-    if (failedFile || (source === window && !page.started)) notWhole();
+    if (source instanceof HTMLScriptElement || (source === window && !page.started)) {
+      notWhole();
+    }
   }, true);
+  document.addEventListener('DOMContentLoaded', () => {
+    if (!page.started) notWhole();
+  });
 
   Object.assign(page, {
     facts,
@@ -400,6 +403,7 @@
     say,
     sayHowToBegin,
     notWhole,
+    tryAgain,
   });
   showWords();
   // A link's reading shows no banner: the view's rows start blank.

@@ -3,25 +3,8 @@
 // script (first_sizes.js, at the body's start) gives the window's sizes, first_screen.js
 // (inline after the first screen) the first paint's members, and page.js the rest; the
 // object is sealed, so a member declared nowhere is an error.
-//
-// The program's wasm is asked for here, once, as soon as the page's head is read, and the
-// request is the one page.js reads: a preload may not be the request a script makes, and
-// an engine would then fetch it twice. Its body is read here too, so that where it is in
-// before page.js runs, page.js starts the program at once, in the same task that sets up
-// the view, and the first frame after the banner's shows the program's own screen.
 (() => {
-  // A promise of the response and its body's bytes (none where the server said no, or
-  // the body was cut off).
-  const fetchWasm = (init) => fetch('fortune-teller.wasm', init).then(async (response) => ({
-    response, bytes: response.ok ? await response.arrayBuffer().catch(() => null) : null }));
-  const wasm = fetchWasm();
   const page = {
-    // ---- Given here
-    // The one request of the program's wasm, and a new one where it must be asked again.
-    wasm,
-    fetchWasm,
-    // What the request brought, once it is in; until then null.
-    wasmLoaded: null,
     // ---- Given by first_sizes.js, while the body is empty
     // The window's visible size now, and as it was before the first paint, with the
     // bar's least height then.
@@ -58,6 +41,9 @@
     // The page that cannot run: its message, and whether it is shown.
     notWhole: null,
     broken: false,
+    // Trying again: the page afresh from the server (and into the service worker's
+    // copy), then the page again.
+    tryAgain: null,
     // ---- Given by page.js
     // Called with each new choice of the edition, once a run can start again.
     onEdition: null,
@@ -65,6 +51,4 @@
     started: false,
   };
   window.fortunePage = Object.seal(page);
-  // page.js shows what failed, once a run needs the program.
-  wasm.then((loaded) => { page.wasmLoaded = loaded; }, () => {});
 })();

@@ -22,8 +22,6 @@ const WORDS = {
     copyThis: (url) => `Skopiruite ssilku: ${url}`,
     noDate: 'V ssilke net dati: vot igra.',
     readingFor: (date) => `Predskazanie dlya dati rogdenia ${date}.`,
-    noNetwork: "Programmu ne udalos' zagruzit': net seti.",
-    httpError: (status) => `Programmu ne udalos' zagruzit' (oshibka ${status}).`,
     damaged: 'Programma prishla povregdennoi ili ne zelikom.',
     stopped: "Programma ostanovilas' s oshibkoi.",
     notStarted: "Programmu ne udalos' zapustit'.",
@@ -36,8 +34,6 @@ const WORDS = {
     copyThis: (url) => `Скопируйте ссылку: ${url}`,
     noDate: 'В ссылке нет даты: вот игра.',
     readingFor: (date) => `Предсказание для даты рождения ${date}.`,
-    noNetwork: 'Программу не удалось загрузить: нет сети.',
-    httpError: (status) => `Программу не удалось загрузить (ошибка ${status}).`,
     damaged: 'Программа пришла поврежденной или не целиком.',
     stopped: 'Программа остановилась с ошибкой.',
     notStarted: 'Программу не удалось запустить.',
@@ -50,8 +46,6 @@ const WORDS = {
     copyThis: (url) => `Copy this link: ${url}`,
     noDate: 'This link holds no date: here is the game.',
     readingFor: (date) => `The reading for the date of birth ${date}.`,
-    noNetwork: 'The program could not be fetched: the network is not there.',
-    httpError: (status) => `The program could not be fetched (error ${status}).`,
     damaged: 'The program arrived damaged or incomplete.',
     stopped: 'The program stopped with an error.',
     notStarted: 'The program could not be started.',
@@ -59,54 +53,32 @@ const WORDS = {
 };
 const words = () => ({ ...page.words(), ...WORDS[page.edition()] });
 
-// Why the page cannot run the program, in words for the player: a function of the words
-// of the edition, which may change before it is shown.
-class LoadFailure extends Error {
-  constructor(say) {
-    super('the program cannot run');
-    this.say = say;
+// The program's wasm is in the page, a data block after the first screen, as the build
+// wrote it: a character for each byte, and a backslash before a letter for the four bytes
+// the HTML parser would change (see build_index.js). It is compiled once, as this script
+// starts: a program this small compiles at once, and the first run then starts in the
+// task that sets up the view. Every run instantiates it afresh, with fresh state. A page
+// that came cut short or damaged has no program: the run says so.
+const ESCAPED = { 0: 0, r: 13, '<': 60, '\\': 92 };
+function programBytes(text) {
+  const bytes = new Uint8Array(text.length);
+  let size = 0;
+  for (let i = 0; i < text.length; i++) {
+    let byte = text.charCodeAt(i);
+    if (byte === 92) byte = ESCAPED[text[++i]];
+    if (!(byte <= 255)) throw new Error('not the program');
+    bytes[size++] = byte;
   }
+  return bytes.subarray(0, size);
 }
-
-// The wasm is compiled once; every run instantiates it afresh, with fresh state. The first
-// time, from the request the first script made as the page began; trying again asks the
-// server anew, not the browser's cache of the broken file. Its bytes are compiled as they
-// are, whatever type the server says: a program this small compiles at once, and where
-// they came before this script the first run starts without waiting for anything.
-function compile({ response, bytes }) {
-  if (!response.ok) throw new LoadFailure((w) => w.httpError(response.status));
+function compileProgram() {
   try {
-    return new WebAssembly.Module(bytes);
+    return new WebAssembly.Module(programBytes(document.getElementById('program').textContent));
   } catch {
-    throw new LoadFailure((w) => w.damaged);
+    return null;
   }
 }
-
-// The program: the compiled module once there is one, and the promise of it.
-const program = { module: null, promise: null };
-function loadProgram(request) {
-  program.module = null;
-  program.promise = request
-    .then(compile, () => {
-      throw new LoadFailure((w) => w.noNetwork);
-    })
-    .then((module) => {
-      program.module = module;
-      return module;
-    });
-  program.promise.catch(() => {}); // a failure is shown when a run needs the program
-}
-function loadedProgram(loaded) {
-  try {
-    program.module = compile(loaded);
-    program.promise = Promise.resolve(program.module);
-  } catch (failure) {
-    program.promise = Promise.reject(failure);
-    program.promise.catch(() => {});
-  }
-}
-if (page.wasmLoaded) loadedProgram(page.wasmLoaded);
-else loadProgram(page.wasm);
+const program = compileProgram();
 
 // ---- The view's size -------------------------------------------------------------------
 
@@ -440,24 +412,20 @@ function play(fragment) {
       offerAfterRun(fragment, linked);
     },
     printErr: () => fail(words().stopped),
+    // The program starts now, its first screen drawn in this task.
     instantiateWasm: (imports, done) => {
-      // A program compiled already starts now, its first screen drawn in this task.
-      if (program.module) {
-        let instance;
-        try {
-          instance = new WebAssembly.Instance(program.module, imports);
-        } catch {
-          fail(words().notStarted);
-          return {};
-        }
-        done(instance);
+      if (!program) {
+        fail(words().damaged);
         return {};
       }
-      program.promise
-        .then((module) => WebAssembly.instantiate(module, imports))
-        .then((instance) => done(instance))
-        .catch((error) => fail(error instanceof LoadFailure ? error.say(words())
-          : words().notStarted));
+      let instance;
+      try {
+        instance = new WebAssembly.Instance(program, imports);
+      } catch {
+        fail(words().notStarted);
+        return {};
+      }
+      done(instance);
       return {};
     },
   }).catch(() => fail(words().notStarted));
@@ -489,9 +457,9 @@ function listen() {
   watchTheScreen();
 }
 
+// The page came without its program whole: the page again, afresh from the server.
 function retry() {
-  loadProgram(page.fetchWasm({ cache: 'reload' }));
-  play(page.fragment());
+  page.tryAgain();
 }
 
 // Once the first output is in the view, the service worker keeps the site for offline

@@ -43,9 +43,17 @@ self.addEventListener('fetch', (event) => {
   const wanted = request.method === 'GET' ? keptFile(request) : null;
   if (!wanted) return;
   const kept = () => caches.open(KEPT).then((cache) => cache.match(wanted));
-  // A file asked for afresh (the page trying again) comes from the server while there is one.
+  // A file asked for afresh (the page trying again) comes from the server while there is
+  // one, and replaces the worker's copy, which may be the broken one.
   if (request.cache === 'reload') {
-    event.respondWith(fetch(request).catch(() => kept().then((file) => file || Response.error())));
+    event.respondWith(fetch(request)
+      .then((response) => {
+        if (!response.ok) return response;
+        const copy = response.clone();
+        event.waitUntil(caches.open(KEPT).then((cache) => cache.put(wanted, copy)));
+        return response;
+      })
+      .catch(() => kept().then((file) => file || Response.error())));
     return;
   }
   event.respondWith(kept().then((file) => file || fetch(request)));
