@@ -182,7 +182,7 @@ class HeldSite(SlowSite):
 
 
 class TypedAhead(EngineTest):
-    """Keys typed at the first paint, before the page has all its files: the first ends
+    """Keys typed at the first paint, before the rest of the page has come: the first ends
     the banner's pause, the rest is the first answer."""
 
     wait_for_load = False

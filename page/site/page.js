@@ -451,15 +451,11 @@ function listen() {
     current?.push([[13]]);
     page.focusKeys();
   });
-  retryButton.addEventListener('click', retry);
+  // After a failure, the page again, afresh from the server: the program is in it.
+  retryButton.addEventListener('click', () => page.tryAgain());
   // A link typed or pasted into the address bar of the open page.
   window.addEventListener('hashchange', () => play(page.fragment()));
   watchTheScreen();
-}
-
-// The page came without its program whole: the page again, afresh from the server.
-function retry() {
-  page.tryAgain();
 }
 
 // Once the first output is in the view, the service worker keeps the site for offline
