@@ -348,13 +348,20 @@ function startRun(first) {
   if (!first) pictureNote.textContent = '';
   if (!first) page.sayHowToBegin();
   readingNote = '';
-  fit();
   // The first run's view holds the banner already, which the program writes over as it is.
   if (!first) view.reset();
   // The cursor comes with the program's first output.
   view.setCursor(false);
-  // The keys' field has the keys from here, whatever had the focus.
-  page.focusKeys();
+  // The view fitted to the window, and the keys' field given the keys, whatever had the
+  // focus. Both lay the page out; the first run's banner was sized for the first paint,
+  // and the first screen keeps every key until then, so for it they wait until the frame
+  // that holds the program's first screen is up.
+  const settle = () => {
+    fit();
+    page.focusKeys();
+  };
+  if (first) requestAnimationFrame(() => setTimeout(settle));
+  else settle();
 }
 
 let runs = 0;
