@@ -1172,17 +1172,12 @@ class FirstPaint(unittest.TestCase):
             self.wait_for_the_program()
 
 
-# The first bytes of a wasm module with nothing in it: valid, but not the program.
-EMPTY_MODULE = b"\0asm\1\0\0\0"
+# The first bytes of a wasm module with nothing in it, valid but not the program, as the
+# page's build writes bytes in its program's data block: a character a byte, a NUL as a
+# backslash and '0' (see page/site/build_index.js).
+EMPTY_MODULE = "\\0asm\x01\\0\\0\\0"
 # Where the program's data block begins in the page.
 PROGRAM_START = '<script type="application/octet-stream" id="program">'
-
-
-def as_program_block(data):
-    """Bytes as the page's build writes the program: a character a byte, with a
-    backslash and a letter for NUL, CR, '<' and the backslash."""
-    escaped = {0: "\\0", 13: "\\r", 60: "\\<", 92: "\\\\"}
-    return "".join(escaped.get(byte, chr(byte)) for byte in data)
 
 
 class SiteCopies(unittest.TestCase):
@@ -1229,7 +1224,7 @@ class SiteCopies(unittest.TestCase):
             "missing": good[:start - len(PROGRAM_START)] + good[end + len("</script>"):],
             "truncated": good[:start] + program[:len(program) // 2] + good[end:],
             "not wasm": good[:start] + "Not here" + good[end:],
-            "not the program": good[:start] + as_program_block(EMPTY_MODULE) + good[end:],
+            "not the program": good[:start] + EMPTY_MODULE + good[end:],
         }
         for what, broken in breakages.items():
             with self.subTest(program=what):

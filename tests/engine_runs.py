@@ -187,18 +187,14 @@ class TypedAhead(EngineTest):
 
     wait_for_load = False
 
-    def slow_files(self):
-        """What the page needs before it runs the program and a slow line delivers after
-        its first paint: the page's own tail, which holds the program and the page's module
-        (no other file is needed before the run: a test that there is none is in
-        browser_runs)."""
-        return ["index.html"]
-
     @contextlib.contextmanager
-    def held(self, slow):
-        """The site with `slow` held back, for one visit: the page is left before the site
-        goes, so that nothing of it is still being fetched then."""
-        with HeldSite(SITE, slow) as site:
+    def held(self):
+        """The site with what the page needs before it runs the program held back, for one
+        visit: the page's own tail after its first paint, which holds the program and the
+        page's module (no other file is needed before the run: a test that there is none is
+        in browser_runs). The page is left before the site goes, so that nothing of it is
+        still being fetched then."""
+        with HeldSite(SITE, "index.html") as site:
             try:
                 yield site
             finally:
@@ -217,9 +213,9 @@ class TypedAhead(EngineTest):
             "return window.workerActive === true;")
 
     def type_ahead(self, site, *steps):
-        """Visits the page with the site's file held back, types the keys of each step (a
-        string or a key, or ("ctrl", a letter) for the letter with Ctrl held), and lets the
-        file go."""
+        """Visits the page with its tail held back, types the keys of each step (a string
+        or a key, or ("ctrl", a letter) for the letter with Ctrl held), and lets the rest
+        of the page come."""
         self.open(site=site)
         self.browser.wait_for(lambda: HINT in self.page_text(), "the first paint")
         for step in steps:
@@ -230,21 +226,19 @@ class TypedAhead(EngineTest):
         site.release()
 
     def test_keys_typed_before_the_page_is_whole_are_the_first_answer(self):
-        for slow in self.slow_files():
-            with self.subTest(slow=slow), self.held(slow) as site:
-                self.type_ahead(site, "x", "1é", Keys.BACKSPACE, "5", Keys.ENTER)
-                self.wait_for_prompt(MONTH)
-                self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
-                self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
-                self.wait_for_reading()
+        with self.held() as site:
+            self.type_ahead(site, "x", "1é", Keys.BACKSPACE, "5", Keys.ENTER)
+            self.wait_for_prompt(MONTH)
+            self.assertEqual(self.browser.rows().count(f"{DAY} 15"), 1)
+            self.browser.type("5", Keys.ENTER, "1990", Keys.ENTER)
+            self.wait_for_reading()
 
     def test_ctrl_u_typed_before_the_page_is_whole_wipes_the_answer(self):
         # Ctrl with a letter is its control code: Ctrl+U takes back what was typed.
-        for slow in self.slow_files():
-            with self.subTest(slow=slow), self.held(slow) as site:
-                self.type_ahead(site, "x", "99", ("ctrl", "u"), "7", Keys.ENTER)
-                self.wait_for_prompt(MONTH)
-                self.assertIn(f"{DAY} 7", self.browser.rows())
+        with self.held() as site:
+            self.type_ahead(site, "x", "99", ("ctrl", "u"), "7", Keys.ENTER)
+            self.wait_for_prompt(MONTH)
+            self.assertIn(f"{DAY} 7", self.browser.rows())
 
 
 class Edges(EngineTest):

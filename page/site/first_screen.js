@@ -370,15 +370,12 @@
     fresh.focus();
   }
 
-  // The page's module cut short, or failing as it starts; or not there at all when the
-  // page has been read to its end, which came too soon. After page.js has begun, what goes
-  // wrong is the page's own to show.
-  window.addEventListener('error', (event) => {
-    const source = event.target;
-    if (source instanceof HTMLScriptElement || (source === window && !page.started)) {
-      notWhole();
-    }
-  }, true);
+  // The page's module failing as it starts; or not there at all when the page has been
+  // read to its end, which came too soon. After page.js has begun, what goes wrong is the
+  // page's own to show.
+  window.addEventListener('error', () => {
+    if (!page.started) notWhole();
+  });
   document.addEventListener('DOMContentLoaded', () => {
     if (!page.started) notWhole();
   });
