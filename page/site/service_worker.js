@@ -44,13 +44,15 @@ self.addEventListener('fetch', (event) => {
   if (!wanted) return;
   const kept = () => caches.open(KEPT).then((cache) => cache.match(wanted));
   // A file asked for afresh (the page trying again) comes from the server while there is
-  // one, and replaces the worker's copy, which may be the broken one.
+  // one, and replaces the worker's copy, which may be the broken one: before the page has
+  // it, so that the page loaded again next gets the new copy.
   if (request.cache === 'reload') {
     event.respondWith(fetch(request)
-      .then((response) => {
-        if (!response.ok) return response;
-        const copy = response.clone();
-        event.waitUntil(caches.open(KEPT).then((cache) => cache.put(wanted, copy)));
+      .then(async (response) => {
+        if (response.ok) {
+          const cache = await caches.open(KEPT);
+          await cache.put(wanted, response.clone());
+        }
         return response;
       })
       .catch(() => kept().then((file) => file || Response.error())));
